@@ -1,0 +1,6 @@
+#include "app/Globals.h"
+
+std::string dataFolder;
+std::string helpFolder;
+std::string errorFolder;
+std::string scrambleAlphabet;

@@ -1,0 +1,8 @@
+#pragma once
+// Shell globals, set when the main window is created and valid until the program ends.
+#include <string>
+
+extern std::string dataFolder;        // the working directory at start-up, Windows form
+extern std::string helpFolder;        // dataFolder + "\help"
+extern std::string errorFolder;       // dataFolder + "\error"
+extern std::string scrambleAlphabet;  // forms the names of the vertex-list files

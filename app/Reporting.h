@@ -1,0 +1,18 @@
+#pragma once
+// The one reporting interface: status line, progress bar, debug log and error reports of the
+// main window. Callers outside the shell pass the global MainForm; a null form reports nothing,
+// so the mesh and figure code can run without a window (tests).
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+class TMainForm;
+
+void ShowStatus(TMainForm* form, const std::string& text);
+void SetProgress(TMainForm* form, double fraction);
+void LogLine(TMainForm* form, const std::string& text);
+void LogList(TMainForm* form, const std::string& title, const std::vector<std::string>& items);
+void ReportError(TMainForm* form, const std::string& message);
+void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std::string& topic);
+std::string FormatElapsedTime(TDateTime duration);

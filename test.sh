@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: a plain build, then one with ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+}
+
+start=$(date +%s)
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+plain_done=$(date +%s)
+run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFITLOOM_SANITIZE=ON
+echo "plain build and tests: $((plain_done - start)) s; sanitizer build and tests: $(($(date +%s) - plain_done)) s"
