@@ -4,3 +4,5 @@ std::string dataFolder;
 std::string helpFolder;
 std::string errorFolder;
 std::string scrambleAlphabet;
+
+TMainForm* MainForm = nullptr;

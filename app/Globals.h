@@ -6,3 +6,8 @@ extern std::string dataFolder;        // the working directory at start-up, Wind
 extern std::string helpFolder;        // dataFolder + "\help"
 extern std::string errorFolder;       // dataFolder + "\error"
 extern std::string scrambleAlphabet;  // forms the names of the vertex-list files
+
+// One pointer per form, set as the application creates it; MainForm is how code outside the
+// shell reaches the main window.
+class TMainForm;
+extern TMainForm* MainForm;

@@ -1,0 +1,42 @@
+#pragma once
+// Everything that needs a screen. The real window (Qt) and the scripted headless backend of the
+// tests implement it; the controls and the application object call only this.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Types.h"
+
+class TControl;
+class TForm;
+class TFileDialog;
+class TWinControl;
+
+class UiBackend {
+public:
+    virtual ~UiBackend() = default;
+
+    // Runs until the application terminates (its main form closed).
+    virtual void RunMessageLoop() = 0;
+    // The application asks the loop to end.
+    virtual void Terminate() = 0;
+
+    virtual void FormVisibilityChanged(TForm& form) = 0;
+    // Returns once form.ModalResult() is not mrNone (or the form was closed).
+    virtual void RunModal(TForm& form) = 0;
+    virtual int MessageBox(const std::string& text, const std::string& caption, int flags) = 0;
+    virtual bool ExecuteOpenDialog(TFileDialog& dialog) = 0;
+    virtual bool ExecuteSaveDialog(TFileDialog& dialog) = 0;
+
+    // Draws a control now without processing input.
+    virtual void Repaint(TControl& control) = 0;
+    virtual void BringToFront(TForm& form) = 0;
+    virtual void SetFocus(TWinControl& control) = 0;
+    virtual bool Focused(const TWinControl& control) const = 0;
+
+    // Opens a file with the desktop's viewer for it (the shell's "open" verb).
+    virtual void ShellOpen(const std::string& path) = 0;
+    virtual void ShowException(const std::string& message) = 0;
+
+    // Roots offered by the drive box.
+    virtual std::vector<std::string> Drives() const = 0;
+};

@@ -1,0 +1,172 @@
+#pragma once
+// The standard controls: label, button, edits, memo, check box, radio button, combo box,
+// list box and group box.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment) { alignment_ = alignment; Changed(); }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap) { wordWrap_ = wrap; Changed(); }
+
+private:
+    TAlignment alignment_ = TAlignment::LeftJustify;
+    bool wordWrap_ = false;
+};
+
+class TButton : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    // After OnClick, a non-zero modal result is given to the owning form, which closes it.
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+
+    void UserClick();
+
+private:
+    TModalResult modalResult_ = mrNone;
+};
+
+class TEdit : public TWinControl {
+public:
+    TEdit(TWinControl* parent, std::string name);
+
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);  // runs OnChange when the text changes
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Changed(); }
+    int MaxLength() const { return maxLength_; }  // 0: no limit
+    void SetMaxLength(int length) { maxLength_ = length; }
+
+    void UserSetText(const std::string& text);
+
+    TNotifyEvent OnChange;
+
+private:
+    std::string text_;
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+};
+
+class TMaskEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+    const std::string& EditMask() const { return editMask_; }
+    void SetEditMask(const std::string& mask) { editMask_ = mask; Changed(); }
+
+private:
+    std::string editMask_;
+};
+
+class TMemo : public TWinControl {
+public:
+    TMemo(TWinControl* parent, std::string name);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void SetLines(const std::vector<std::string>& lines) { lines_ = lines; Changed(); }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Changed(); }
+    bool BorderVisible() const { return border_; }
+    void SetBorderVisible(bool border) { border_ = border; Changed(); }
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle style) { scrollBars_ = style; Changed(); }
+
+private:
+    std::vector<std::string> lines_;
+    bool readOnly_ = false;
+    bool border_ = true;
+    TScrollStyle scrollBars_ = TScrollStyle::None;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    bool Checked() const { return checked_; }
+    // Runs OnClick when the state changes, from code as from the user.
+    void SetChecked(bool checked);
+
+    void UserClick();  // toggles
+
+private:
+    bool checked_ = false;
+};
+
+// Radio buttons on one parent are partners: checking one unchecks the others.
+class TRadioButton : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    bool Checked() const { return checked_; }
+    // Becoming checked (from code or the user) unchecks the partners, then runs OnClick.
+    void SetChecked(bool checked);
+
+    void UserClick();  // checks it
+
+private:
+    bool checked_ = false;
+};
+
+class TComboBox : public TWinControl {
+public:
+    TComboBox(TWinControl* parent, std::string name);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(const std::vector<std::string>& items);
+    void AddItem(const std::string& item);
+    void ClearItems();
+
+    int ItemIndex() const { return itemIndex_; }
+    // From code: no change handler runs.
+    void SetItemIndex(int index);
+    std::string Text() const;  // the selected row's text, "" for none
+
+    // A person choosing a row: selects it and runs OnChange.
+    void UserSelect(int index);
+
+    TNotifyEvent OnChange;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class TListBox : public TWinControl {
+public:
+    TListBox(TWinControl* parent, std::string name);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(const std::vector<std::string>& items);
+    void AddItem(const std::string& item);
+    void DeleteItem(int index);
+    void ClearItems();
+
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool multi) { multiSelect_ = multi; Changed(); }
+
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);  // selects that row alone; no handler runs
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected);  // no handler runs
+    int SelCount() const;
+
+    // A person clicking a row: selects it (toggles it in a multi-select list), runs OnClick.
+    void UserClickItem(int index);
+
+private:
+    std::vector<std::string> items_;
+    std::vector<bool> selected_;
+    int itemIndex_ = -1;
+    bool multiSelect_ = false;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+};
