@@ -1,7 +1,6 @@
 #include "platform/RtfReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -34,7 +33,7 @@ struct ControlWord {
 
 // Destinations whose text is not part of the document.
 bool IsSkippedDestination(std::string_view word) {
-    static constexpr std::array<std::string_view, 19> kSkipped = {
+    static constexpr std::string_view kSkipped[] = {
         "fonttbl",
         "filetbl",
         "stylesheet",

@@ -14,6 +14,10 @@ struct DecodeCase {
     DecodedTime expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
+
 class DecodeTimeOf : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTimeOf, Duration) {

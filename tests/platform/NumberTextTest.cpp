@@ -23,6 +23,10 @@ struct ParseCase {
     double expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" with '" << c.locale.decimalSeparator << "' decimals";
+}
+
 class StrToFloatAccepts : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(StrToFloatAccepts, Number) {
@@ -76,6 +80,11 @@ struct FormatCase {
     int digits;
     std::string expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " as " << static_cast<int>(c.format) << ", " << c.precision << ", "
+        << c.digits << " with '" << c.locale.decimalSeparator << "' decimals";
+}
 
 class FloatToStrFGives : public ::testing::TestWithParam<FormatCase> {};
 

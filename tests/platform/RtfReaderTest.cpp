@@ -24,6 +24,10 @@ struct PlainCase {
     std::string expected;  // UTF-8
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RtfPlainText : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(RtfPlainText, Is) {
