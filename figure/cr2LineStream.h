@@ -8,7 +8,7 @@
 #include <utility>
 
 class cr2LineStream {
-public:
+  public:
     // onProgress, when set, receives the fraction of the text read before a line, each time it
     // has grown by more than step since the last call.
     explicit cr2LineStream(std::string_view text, std::function<void(double)> onProgress = {},
@@ -17,18 +17,22 @@ public:
 
     // The next line; false at the end of the text.
     bool Next(std::string_view& line) {
-        if (position_ >= text_.size()) return false;
+        if (position_ >= text_.size())
+            return false;
         std::size_t end = text_.find('\n', position_);
-        if (end == std::string_view::npos) end = text_.size();
+        if (end == std::string_view::npos)
+            end = text_.size();
         line = text_.substr(position_, end - position_);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         position_ = end < text_.size() ? end + 1 : end;
         return true;
     }
 
     // Reports progress when the read position has moved on far enough.
     void ReportProgress() {
-        if (!onProgress_ || text_.empty()) return;
+        if (!onProgress_ || text_.empty())
+            return;
         double fraction = static_cast<double>(position_) / static_cast<double>(text_.size());
         if (fraction - lastShown_ > step_) {
             lastShown_ = fraction;
@@ -38,7 +42,7 @@ public:
 
     std::size_t Position() const { return position_; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t position_ = 0;
     std::function<void(double)> onProgress_;

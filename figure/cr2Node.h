@@ -15,10 +15,10 @@
 #include "figure/cr2LineStream.h"
 
 class cr2Node {
-public:
-    std::string lineText;     // the line without leading tabs and blanks; "" on the root
-    std::string resFilePath;  // geometry path of the block's first figureResFile line, '\' form
-    std::string objFileName;  // the last component of resFilePath
+  public:
+    std::string lineText;        // the line without leading tabs and blanks; "" on the root
+    std::string resFilePath;     // geometry path of the block's first figureResFile line, '\' form
+    std::string objFileName;     // the last component of resFilePath
     std::int32_t figureNum = 0;  // the number after the colon of the block's last actor line
     std::list<cr2Node> children;
     bool isRoot = false;
@@ -53,8 +53,8 @@ public:
 
     // Writes this node's line (unless it is the root) and its block at the given depth. An
     // empty block is written only after lines that begin with one of the three words.
-    void WriteNode(std::ostream& out, int depth, const std::string& word1,
-                   const std::string& word2, const std::string& word3) const;
+    void WriteNode(std::ostream& out, int depth, const std::string& word1, const std::string& word2,
+                   const std::string& word3) const;
 
     // --- The tree -----------------------------------------------------------------------------
 
@@ -108,7 +108,7 @@ public:
     void RemoveInverseKinematics();
     bool IsNamedActor() const;
 
-private:
+  private:
     void CopySubtreeFrom(const cr2Node& other);
     void CollectMorphNames(std::vector<std::string>& names,
                            std::unordered_set<std::string>& seen) const;

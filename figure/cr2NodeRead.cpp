@@ -25,7 +25,9 @@ bool IsActorLine(std::string_view line) {
            line.find(':') != std::string_view::npos;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The integer at the start of the at most four characters after the line's first colon, read
 // as atoi would: leading blanks and a sign, then digits; no digits give 0.
@@ -34,7 +36,8 @@ std::int32_t FigureNumberAfterColon(std::string_view line) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     std::int32_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
@@ -46,7 +49,8 @@ std::int32_t FigureNumberAfterColon(std::string_view line) {
 bool ReadWholeFile(std::ifstream& in, const std::string& nativePath, std::string& text) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(nativePath, ec);
-    if (!ec) text.reserve(static_cast<std::size_t>(size));
+    if (!ec)
+        text.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
@@ -71,7 +75,8 @@ std::string MakeWorkingCopy(std::string_view input) {
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
     std::ofstream out(platform::ToNativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
+    if (!out.is_open())
+        return false;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     return !out.fail();
@@ -125,19 +130,23 @@ void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
     std::string_view raw;
     for (;;) {
         in.ReportProgress();
-        if (!in.Next(raw)) return;  // the end of the input closes every open block
+        if (!in.Next(raw))
+            return;  // the end of the input closes every open block
         const std::string_view line = TrimLeading(raw);
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         if (resFilePath.empty() && line.starts_with(keyword)) {
             GeometryPath geometry = ConvertGeometryPath(std::string(line.substr(keyword.size())));
             resFilePath = std::move(geometry.path);
             objFileName = std::move(geometry.fileName);
         }
-        if (IsActorLine(line)) figureNum = FigureNumberAfterColon(line);
+        if (IsActorLine(line))
+            figureNum = FigureNumberAfterColon(line);
 
         if (line.front() == '{') {
             // A block that no line owns is kept under an empty line, so nothing is lost.
-            if (children.empty()) children.emplace_back().parentNode = this;
+            if (children.empty())
+                children.emplace_back().parentNode = this;
             children.back().ParseBlock(in, keyword);
         } else if (line.front() == '}') {
             return;

@@ -21,7 +21,8 @@ int cr2Node::RemoveMatching(const std::string& text, bool all, bool prefix) {
         if (matches) {
             it = children.erase(it);
             ++removed;
-            if (!all) break;
+            if (!all)
+                break;
         } else {
             removed += it->RemoveMatching(text, all, prefix);
             ++it;
@@ -31,14 +32,19 @@ int cr2Node::RemoveMatching(const std::string& text, bool all, bool prefix) {
 }
 
 void cr2Node::ZeroChannel(cr2Node* channel) {
-    if (!channel) return;
+    if (!channel)
+        return;
     cr2Node* initValue = channel->FindChild("initValue ", 1, false, true);
-    if (!initValue) return;
+    if (!initValue)
+        return;
     initValue->lineText = "initValue 0";
     cr2Node* keys = channel->FindChild("keys", 1, false, false);
-    if (!keys) return;
-    if (cr2Node* key = keys->FindChild("static", 1, false, true)) key->lineText = "static  1";
-    if (cr2Node* key = keys->FindChild("k", 1, false, true)) key->lineText = "k  0  0";
+    if (!keys)
+        return;
+    if (cr2Node* key = keys->FindChild("static", 1, false, true))
+        key->lineText = "static  1";
+    if (cr2Node* key = keys->FindChild("k", 1, false, true))
+        key->lineText = "k  0  0";
 }
 
 void cr2Node::ZeroJointParameters() {
@@ -51,7 +57,8 @@ void cr2Node::ZeroJointParameters() {
             continue;
         }
         cr2Node* channels = child.FindChild("channels", 1, false, false);
-        if (!channels) continue;
+        if (!channels)
+            continue;
         for (const char* name : kJointChannels) {
             ZeroChannel(channels->FindChild(name, 1, false, false));
         }
@@ -74,9 +81,11 @@ void cr2Node::RemoveInverseKinematics() {
         } else if (line.lineText.starts_with("figure") && !parentOfActor.empty()) {
             for (auto it = line.children.begin(); it != line.children.end(); ++it) {
                 auto next = std::next(it);
-                if (next == line.children.end() || !it->lineText.starts_with("addChild ")) continue;
+                if (next == line.children.end() || !it->lineText.starts_with("addChild "))
+                    continue;
                 auto found = parentOfActor.find(it->lineText.substr(9));
-                if (found != parentOfActor.end()) next->lineText = found->second;
+                if (found != parentOfActor.end())
+                    next->lineText = found->second;
             }
         }
     }

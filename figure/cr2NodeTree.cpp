@@ -14,11 +14,13 @@ auto FindIn(List& children, const std::string& key, int direction, bool prefix)
     -> decltype(&*children.begin()) {
     if (direction < 0) {
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (Matches(it->lineText, key, prefix)) return &*it;
+            if (Matches(it->lineText, key, prefix))
+                return &*it;
         }
     } else {
         for (auto& child : children) {
-            if (Matches(child.lineText, key, prefix)) return &child;
+            if (Matches(child.lineText, key, prefix))
+                return &child;
         }
     }
     return nullptr;
@@ -40,7 +42,8 @@ cr2Node::cr2Node(const cr2Node& other)
 }
 
 cr2Node& cr2Node::operator=(const cr2Node& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     cr2Node copy(other);  // other may lie inside this subtree
     ClearNode();
     lineText = std::move(copy.lineText);
@@ -53,7 +56,9 @@ cr2Node& cr2Node::operator=(const cr2Node& other) {
     return *this;
 }
 
-cr2Node::~cr2Node() { ClearNode(); }
+cr2Node::~cr2Node() {
+    ClearNode();
+}
 
 void cr2Node::CopySubtreeFrom(const cr2Node& other) {
     for (const cr2Node& child : other.children) children.emplace_back(child);
@@ -66,8 +71,10 @@ void cr2Node::ClearNode() {
 }
 
 cr2Node* cr2Node::FindChild(const std::string& key, int direction, bool create, bool prefix) {
-    if (cr2Node* found = FindIn(children, key, direction, prefix)) return found;
-    if (!create) return nullptr;
+    if (cr2Node* found = FindIn(children, key, direction, prefix))
+        return found;
+    if (!create)
+        return nullptr;
     AddChildLine(key, false);
     return FindIn(children, key, direction, false);
 }

@@ -25,7 +25,8 @@ void WriteLine(std::ostream& out, int tabs, const std::string& text) {
 
 bool cr2Node::SaveCr2File(const std::string& path) const {
     platform::ReplacingFile file(path);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen())
+        return false;
     WriteNode(file.Stream(), 0, "deltas", "actor", "groupNode");
     return file.Commit();
 }
@@ -34,7 +35,8 @@ void cr2Node::WriteNode(std::ostream& out, int depth, const std::string& word1,
                         const std::string& word2, const std::string& word3) const {
     static const std::string open = "{";
     static const std::string close = "}";
-    if (!isRoot) WriteLine(out, depth - 1, lineText);
+    if (!isRoot)
+        WriteLine(out, depth - 1, lineText);
     if (children.empty()) {
         // Poser expects these blocks even when empty; other empty blocks are dropped.
         if (lineText.starts_with(word1) || lineText.starts_with(word2) ||
