@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "figure/cr2LineStream.h"
+class cr2LineStream;
 
 class cr2Node {
   public:
@@ -36,9 +36,9 @@ class cr2Node {
 
     // --- Reading and writing ------------------------------------------------------------------
 
-    // Reads the file at path (Windows form) and appends its lines to this node's children; the
-    // file is first copied line by line to dataFolder + "\figures\temp.cr2", which is then
-    // parsed. Sets isRoot, resFilePath, objFileName and figureNum and links the parents.
+    // Reads the file at path (Windows form) and appends its lines to this node's children,
+    // copying every line to the working copy dataFolder + "\figures\temp.cr2" as it goes.
+    // Sets isRoot, resFilePath, objFileName and figureNum and links the parents.
     // False with error set to "Could not open file.", "Input file error." or
     // "No subnodes in root."; error is left alone on success.
     bool LoadCr2File(const std::string& path, std::string& error);

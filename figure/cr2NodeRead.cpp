@@ -1,6 +1,4 @@
-// Loading a figure file: a line-by-line working copy in the data folder, then the parse of that
-// copy into the tree.
-#include <algorithm>
+// Loading a figure file into the tree, with its line-by-line working copy in the data folder.
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -8,8 +6,10 @@
 #include "app/Globals.h"
 #include "app/Reporting.h"
 #include "figure/GeometryPath.h"
+#include "figure/cr2LineStream.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
+#include "platform/ReplacingFile.h"
 
 namespace {
 
@@ -45,41 +45,10 @@ std::int32_t FigureNumberAfterColon(std::string_view line) {
     return negative ? -value : value;
 }
 
-// The whole file; false when reading failed part way.
-bool ReadWholeFile(std::ifstream& in, const std::string& nativePath, std::string& text) {
+std::size_t FileLength(const std::string& nativePath) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(nativePath, ec);
-    if (!ec)
-        text.reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
-}
-
-// What a line-by-line copy writes: every line with a CR LF, then the empty line that its last,
-// failing read gives.
-std::string MakeWorkingCopy(std::string_view input) {
-    std::string copy;
-    copy.reserve(input.size() + std::count(input.begin(), input.end(), '\n') + 2);
-    cr2LineStream lines(input);
-    std::string_view line;
-    while (lines.Next(line)) {
-        copy.append(line);
-        copy.append("\r\n");
-    }
-    copy.append("\r\n");
-    return copy;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(platform::ToNativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
-        return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    return ec ? 0 : static_cast<std::size_t>(size);
 }
 
 }  // namespace
@@ -91,23 +60,20 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
         error = "Could not open file.";
         return false;
     }
-    std::string input;
-    if (!in.good() || !ReadWholeFile(in, nativePath, input)) {
+    if (!in.good()) {
         error = "Input file error.";
         return false;
     }
-    in.close();
 
-    // The whole input is in memory before the copy is written, so loading the working copy
-    // itself is safe. The parse reads the bytes just written, without reading them back.
-    const std::string copy = MakeWorkingCopy(input);
-    std::string().swap(input);
-    const bool copied = WriteWholeFile(dataFolder + "\\figures\\temp.cr2", copy);
-
+    // The file is read once: each line goes to the working copy as the parser takes it. The
+    // copy is renamed into place at the end, so loading the working copy itself is safe.
+    platform::ReplacingFile copy(dataFolder + "\\figures\\temp.cr2");
     SetStatusCaption(ReportingForm(), "Processing CR2 file.");
     isRoot = true;
-    if (copied) {
-        cr2LineStream lines(copy, [](double fraction) { SetProgress(ReportingForm(), fraction); });
+    cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
+                        [](double fraction) { SetProgress(ReportingForm(), fraction); });
+    const std::size_t earlierChildren = children.size();
+    if (copy.IsOpen()) {
         std::string_view line;
         while (lines.Next(line)) {
             if (TrimLeading(line).starts_with('{')) {
@@ -116,7 +82,18 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
             }
         }
     }
-    LinkParents();
+    const bool copied = copy.IsOpen() && lines.FinishCopy() && !lines.ReadFailed() && copy.Commit();
+
+    // The parser links what it adds; children from before the load are linked here.
+    auto child = children.begin();
+    for (std::size_t i = 0; i < earlierChildren; ++i, ++child) {
+        child->parentNode = this;
+        child->LinkParents();
+    }
+    if (lines.ReadFailed()) {
+        error = "Input file error.";
+        return false;
+    }
     if (!copied || children.empty()) {
         error = "No subnodes in root.";
         return false;
