@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "figure/cr2LineStream.h"
 #include "figure/cr2Node.h"
 #include "tests/figure/FigureTestFolder.h"
 
@@ -157,6 +159,22 @@ TEST(cr2NodeReadWrite, LongLinesStayWhole) {
     EXPECT_EQ(folder.Read("out.cr2"),
               "{\r\n" + longLine + "\r\n" + std::string(300, 'y') + "\r\n}\r\n");
     EXPECT_NE(folder.Read("figures/temp.cr2").find(longLine + "\r\n"), std::string::npos);
+}
+
+TEST(cr2NodeReadWrite, ParseBlockReadsOneBlockFromAStream) {
+    std::istringstream in("figureResFile :a.obj\nactor x:3\n{\nb\n}\n}\nafter\n");
+    cr2LineStream lines(in, nullptr);
+    cr2Node owner;
+    owner.resFilePath = "\\old.obj";
+    owner.ParseBlock(lines, "figureResFile");
+    EXPECT_EQ(Texts(owner), (std::vector<std::string>{"figureResFile :a.obj", "actor x:3"}));
+    EXPECT_EQ(Texts(owner.children.back()), std::vector<std::string>{"b"});
+    EXPECT_EQ(owner.children.back().parentNode, &owner);
+    EXPECT_EQ(owner.resFilePath, "\\a.obj");
+    EXPECT_EQ(owner.figureNum, 3);
+    std::string_view rest;
+    ASSERT_TRUE(lines.Next(rest));
+    EXPECT_EQ(rest, "after");
 }
 
 TEST(cr2NodeReadWrite, BlocksAndBraces) {
