@@ -1,7 +1,10 @@
 // Placeholder until the main window exists: reports go nowhere.
 #include "app/Reporting.h"
 
+TMainForm* ReportingForm() { return nullptr; }
+
 void ShowStatus(TMainForm*, const std::string&) {}
+void SetStatusCaption(TMainForm*, const std::string&) {}
 void SetProgress(TMainForm*, double) {}
 void LogLine(TMainForm*, const std::string&) {}
 void LogList(TMainForm*, const std::string&, const std::vector<std::string>&) {}

@@ -9,7 +9,12 @@
 
 class TMainForm;
 
+// The main window, or null while there is none.
+TMainForm* ReportingForm();
+
 void ShowStatus(TMainForm* form, const std::string& text);
+// Sets the status caption alone; the next progress step repaints the window.
+void SetStatusCaption(TMainForm* form, const std::string& text);
 void SetProgress(TMainForm* form, double fraction);
 void LogLine(TMainForm* form, const std::string& text);
 void LogList(TMainForm* form, const std::string& title, const std::vector<std::string>& items);

@@ -1,0 +1,39 @@
+#pragma once
+// A temporary data folder with a "figures" folder for the working copy, set as dataFolder for
+// the length of a test, and small helpers to write and read files byte for byte.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/Globals.h"
+#include "tests/support/TempFolder.h"
+
+class FigureTestFolder {
+  public:
+    explicit FigureTestFolder(bool withFiguresFolder = true) : saved_(dataFolder) {
+        if (withFiguresFolder)
+            std::filesystem::create_directory(folder_.Native() + "/figures");
+        dataFolder = folder_.Path();
+    }
+    ~FigureTestFolder() { dataFolder = saved_; }
+
+    // Windows-form path of a file in the folder.
+    std::string PathOf(const std::string& name) const { return folder_.Path() + "\\" + name; }
+    std::string NativeOf(const std::string& name) const { return folder_.Native() + "/" + name; }
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(NativeOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+    std::string Read(const std::string& name) const { return ReadNative(NativeOf(name)); }
+
+    static std::string ReadNative(const std::string& native) {
+        std::ifstream in(native, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    TempFolder folder_;
+    std::string saved_;
+};
