@@ -1,7 +1,6 @@
 // Placeholder until the main window exists: reports go nowhere.
 #include "app/Reporting.h"
 
-TMainForm* ReportingForm() { return nullptr; }
 
 void ShowStatus(TMainForm*, const std::string&) {}
 void SetStatusCaption(TMainForm*, const std::string&) {}

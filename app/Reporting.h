@@ -9,9 +9,6 @@
 
 class TMainForm;
 
-// The main window, or null while there is none.
-TMainForm* ReportingForm();
-
 void ShowStatus(TMainForm* form, const std::string& text);
 // Sets the status caption alone; the next progress step repaints the window.
 void SetStatusCaption(TMainForm* form, const std::string& text);

@@ -68,10 +68,10 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
     // The file is read once: each line goes to the working copy as the parser takes it. The
     // copy is renamed into place at the end, so loading the working copy itself is safe.
     platform::ReplacingFile copy(dataFolder + "\\figures\\temp.cr2");
-    SetStatusCaption(ReportingForm(), "Processing CR2 file.");
+    SetStatusCaption(MainForm, "Processing CR2 file.");
     isRoot = true;
     cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
-                        [](double fraction) { SetProgress(ReportingForm(), fraction); });
+                        [](double fraction) { SetProgress(MainForm, fraction); });
     const std::size_t earlierChildren = children.size();
     if (copy.IsOpen()) {
         std::string_view line;
