@@ -26,7 +26,7 @@ struct facePoint {
 };
 
 class WavefrontOBJ {
-public:
+  public:
     std::vector<Vector> vertices;       // positions in file order; the index is a vertex's identity
     std::vector<Vector> textureCoords;  // x = u, y = v, z = 0
     std::vector<Vector> normals;        // as read, not normalised

@@ -21,7 +21,9 @@ namespace {
 
 // Whitespace that the standard number conversions skip before a number; blanks and line ends
 // never occur inside a field.
-bool IsLeadingSpace(char c) { return c == '\t' || c == '\v' || c == '\f'; }
+bool IsLeadingSpace(char c) {
+    return c == '\t' || c == '\v' || c == '\f';
+}
 
 // A number too large or too small for a double: infinity or zero, as the standard conversion
 // gives, told apart by the decimal exponent of the text.
@@ -33,11 +35,13 @@ double ParseDoublePrefix(const char* first, const char* last) {
     while (first != last && IsLeadingSpace(*first)) ++first;
     if (first != last && *first == '+') {
         ++first;
-        if (first != last && *first == '-') return 0.0;
+        if (first != last && *first == '-')
+            return 0.0;
     }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range) return OutOfRange(first, ptr);
+    if (ec == std::errc::result_out_of_range)
+        return OutOfRange(first, ptr);
     return ec == std::errc() ? value : 0.0;
 }
 
@@ -67,14 +71,17 @@ double OutOfRange(const char* first, const char* last) {
         if (*p == '.') {
             seenPoint = true;
         } else if (!seenPoint) {
-            if (*p != '0' || seenNonZero) ++exponent;
+            if (*p != '0' || seenNonZero)
+                ++exponent;
             seenNonZero = seenNonZero || *p != '0';
         } else if (!seenNonZero) {
-            if (*p == '0') --exponent;
+            if (*p == '0')
+                --exponent;
             seenNonZero = *p != '0';
         }
     }
-    if (p != last) exponent += ParseIntegerPrefix(p + 1, last);
+    if (p != last)
+        exponent += ParseIntegerPrefix(p + 1, last);
     double magnitude = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
 }
@@ -86,13 +93,15 @@ std::int32_t ClampToInt32(std::int64_t value) {
 
 // 1-based n counts from the front, negative n from the end of the list read so far, 0 is absent.
 std::int32_t CornerIndex(std::int64_t n, std::size_t countSoFar) {
-    if (n > 0) return ClampToInt32(n - 1);
-    if (n < 0) return ClampToInt32(static_cast<std::int64_t>(countSoFar) + n);
+    if (n > 0)
+        return ClampToInt32(n - 1);
+    if (n < 0)
+        return ClampToInt32(static_cast<std::int64_t>(countSoFar) + n);
     return -1;
 }
 
 class ObjParser {
-public:
+  public:
     ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
 
     void Parse(std::string_view text) {
@@ -111,9 +120,10 @@ public:
         mesh_.RebuildGroupList();
     }
 
-private:
+  private:
     void Statement(std::string_view line) {
-        if (verbose_) std::cout << "importing:  " << line << '\n';
+        if (verbose_)
+            std::cout << "importing:  " << line << '\n';
         switch (line[0]) {
             case 'g':
                 GroupLine(line);
@@ -125,7 +135,8 @@ private:
                 VertexLine(line);
                 break;
             case 'f':
-                if (groupAccepted_ && materialAccepted_) FaceLine(line);
+                if (groupAccepted_ && materialAccepted_)
+                    FaceLine(line);
                 break;
             default:
                 break;
@@ -140,7 +151,8 @@ private:
             std::size_t next = line.find(' ', start);
             std::string_view name =
                 line.substr(start, next == std::string_view::npos ? next : next - start);
-            if (!name.empty()) return name;
+            if (!name.empty())
+                return name;
             start = next;
         }
         return {};
@@ -169,7 +181,8 @@ private:
     void VertexLine(std::string_view line) {
         char kind = line.size() > 1 ? line[1] : '\0';
         bool stored = kind == ' ' || kind == 't' || kind == 'n';
-        if (!stored && !verbose_) return;
+        if (!stored && !verbose_)
+            return;
 
         double numbers[3] = {0.0, 0.0, 0.0};
         int count = kind == 't' ? 2 : 3;
@@ -178,13 +191,15 @@ private:
         p = std::find(p, end, ' ');
         for (int i = 0; i < count; ++i) {
             while (p != end && *p == ' ') ++p;
-            if (p == end) break;
+            if (p == end)
+                break;
             const char* fieldEnd = std::find(p, end, ' ');
             numbers[i] = ParseDoublePrefix(p, fieldEnd);
             p = fieldEnd;
         }
         Vector value(numbers[0], numbers[1], numbers[2]);
-        if (verbose_) std::cout << "point: " << value << '\n';
+        if (verbose_)
+            std::cout << "point: " << value << '\n';
 
         if (kind == ' ') {
             mesh_.vertices.push_back(value);
@@ -205,7 +220,8 @@ private:
         while (p != end) {
             ++p;
             const char* fieldEnd = std::find(p, end, ' ');
-            if (fieldEnd == p) break;
+            if (fieldEnd == p)
+                break;
             corners_.push_back(Corner(p, fieldEnd));
             p = fieldEnd;
         }
@@ -238,7 +254,8 @@ private:
 std::string ReadWhole(std::istream& in) {
     std::string text;
     std::istream::sentry ok(in, true);
-    if (!ok) return text;
+    if (!ok)
+        return text;
     std::streambuf* buffer = in.rdbuf();
     // A file knows its size: one allocation and one read.
     auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
@@ -296,8 +313,10 @@ void WavefrontOBJ::RebuildGroupList() {
     const std::string* previous = nullptr;
     for (const std::string& group : faceGroups) {
         // Neighbouring faces mostly share their group; only a change needs the set.
-        if (previous != nullptr && *previous == group) continue;
+        if (previous != nullptr && *previous == group)
+            continue;
         previous = &group;
-        if (listed.insert(group).second) groups.push_back(group);
+        if (listed.insert(group).second)
+            groups.push_back(group);
     }
 }

@@ -19,7 +19,7 @@ constexpr std::string_view kScalingSquare = "Scaling_Square";
 
 // The one formatting helper of the writer.
 class ObjText {
-public:
+  public:
     explicit ObjText(std::ostream& out) : out_(out) { text_.reserve(kBlock + 256); }
     ~ObjText() { Flush(); }
     ObjText(const ObjText&) = delete;
@@ -49,7 +49,8 @@ public:
     // Ends the line; the stream gets the text in blocks.
     void EndLine() {
         text_.append("\r\n");
-        if (text_.size() >= kBlock) Flush();
+        if (text_.size() >= kBlock)
+            Flush();
     }
     void Flush() {
         out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
@@ -58,7 +59,7 @@ public:
     // The current line so far, for the optional echo.
     std::string_view Text() const { return text_; }
 
-private:
+  private:
     static constexpr std::size_t kBlock = 1 << 20;
     std::ostream& out_;
     std::string text_;
@@ -68,7 +69,8 @@ void VectorLine(ObjText& text, std::string_view keyword, const Vector& v, int co
     text << keyword << ' ';
     text.Number(v.x) << ' ';
     text.Number(v.y);
-    if (components == 3) text << ' ', text.Number(v.z);
+    if (components == 3)
+        text << ' ', text.Number(v.z);
     text.EndLine();
 }
 
@@ -89,9 +91,11 @@ void FaceLine(ObjText& text, const WavefrontOBJ& mesh, std::size_t faceIndex,
         text << ' ';
         text.Integer(std::int64_t{corner.vertexIndex} + 1);
         bool hasTexture = InList(corner.textureIndex, mesh.textureCoords.size());
-        if (hasTexture) text << '/', text.Integer(std::int64_t{corner.textureIndex} + 1);
+        if (hasTexture)
+            text << '/', text.Integer(std::int64_t{corner.textureIndex} + 1);
         if (InList(corner.normalIndex, mesh.normals.size())) {
-            if (!hasTexture) text << '/';
+            if (!hasTexture)
+                text << '/';
             text << '/';
             text.Integer(std::int64_t{corner.normalIndex} + 1);
         }
@@ -127,7 +131,8 @@ std::unordered_map<std::string_view, std::vector<std::size_t>> FacesByGroup(
             current = found == byGroup.end() ? nullptr : &found->second;
             currentName = &group;
         }
-        if (current != nullptr) current->push_back(i);
+        if (current != nullptr)
+            current->push_back(i);
     }
     return byGroup;
 }
@@ -138,10 +143,10 @@ bool WavefrontOBJ::Export(const std::string& path, bool verbose) const {
     return Save(path, "", verbose);
 }
 
-bool WavefrontOBJ::Save(const std::string& path, const std::string& groupName,
-                        bool verbose) const {
+bool WavefrontOBJ::Save(const std::string& path, const std::string& groupName, bool verbose) const {
     platform::ReplacingFile file(path);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen())
+        return false;
     if (groupName.empty()) {
         Write(file.Stream(), verbose);
     } else {
@@ -151,68 +156,81 @@ bool WavefrontOBJ::Save(const std::string& path, const std::string& groupName,
 }
 
 void WavefrontOBJ::Write(std::ostream& out, bool verbose) const {
-    if (verbose) std::cout << "exporting:  ";
+    if (verbose)
+        std::cout << "exporting:  ";
     ObjText text(out);
     for (const Vector& v : vertices) VectorLine(text, "v", v, 3);
     for (const Vector& t : textureCoords) VectorLine(text, "vt", t, 2);
     for (const Vector& n : normals) VectorLine(text, "vn", n, 3);
     if (verbose) {
         for (std::size_t i = 0; i < vertices.size(); ++i) WriteVertexLine(std::cout, int(i));
-        for (std::size_t i = 0; i < textureCoords.size(); ++i) WriteTextureCoordLine(std::cout, int(i));
+        for (std::size_t i = 0; i < textureCoords.size(); ++i)
+            WriteTextureCoordLine(std::cout, int(i));
         for (std::size_t i = 0; i < normals.size(); ++i) WriteNormalLine(std::cout, int(i));
     }
 
     auto byGroup = FacesByGroup(*this);
     for (const std::string& group : groups) {
-        if (group == kScalingSquare) continue;
+        if (group == kScalingSquare)
+            continue;
         text << "g " << group;
         text.EndLine();
-        if (verbose) std::cout << "g " << group << '\n';
+        if (verbose)
+            std::cout << "g " << group << '\n';
         std::string lastMaterial;
         for (std::size_t faceIndex : byGroup[group]) {
             FaceLine(text, *this, faceIndex, lastMaterial);
-            if (verbose) EchoFace(*this, faceIndex);
+            if (verbose)
+                EchoFace(*this, faceIndex);
         }
     }
 }
 
 void WavefrontOBJ::WriteVertexLine(std::ostream& out, int index, bool verbose) const {
-    if (!InList(index, vertices.size())) return;
+    if (!InList(index, vertices.size()))
+        return;
     {
         ObjText text(out);
         VectorLine(text, "v", vertices[index], 3);
     }
     out.flush();
-    if (verbose) WriteVertexLine(std::cout, index, false);
+    if (verbose)
+        WriteVertexLine(std::cout, index, false);
 }
 
 void WavefrontOBJ::WriteTextureCoordLine(std::ostream& out, int index, bool verbose) const {
-    if (!InList(index, textureCoords.size())) return;
+    if (!InList(index, textureCoords.size()))
+        return;
     {
         ObjText text(out);
         VectorLine(text, "vt", textureCoords[index], 2);
     }
     out.flush();
-    if (verbose) WriteTextureCoordLine(std::cout, index, false);
+    if (verbose)
+        WriteTextureCoordLine(std::cout, index, false);
 }
 
 void WavefrontOBJ::WriteNormalLine(std::ostream& out, int index, bool verbose) const {
-    if (!InList(index, normals.size())) return;
+    if (!InList(index, normals.size()))
+        return;
     {
         ObjText text(out);
         VectorLine(text, "vn", normals[index], 3);
     }
     out.flush();
-    if (verbose) WriteNormalLine(std::cout, index, false);
+    if (verbose)
+        WriteNormalLine(std::cout, index, false);
 }
 
 void WavefrontOBJ::WriteFaceLine(std::ostream& out, int faceIndex, std::string& lastMaterial,
                                  bool verbose) const {
-    if (!InList(faceIndex, FaceCount(*this))) return;
+    if (!InList(faceIndex, FaceCount(*this)))
+        return;
     {
         ObjText text(out);
         FaceLine(text, *this, static_cast<std::size_t>(faceIndex), lastMaterial);
     }
     out.flush();
-    if (verbose) EchoFace(*this, static_cast<std::size_t>(faceIndex));
+    if (verbose)
+        EchoFace(*this, static_cast<std::size_t>(faceIndex));
 }

@@ -14,7 +14,8 @@ using CornerField = std::int32_t facePoint::*;
 bool IsUsed(const WavefrontOBJ& mesh, CornerField field, std::int32_t index) {
     for (const auto& face : mesh.faces) {
         for (const facePoint& corner : face) {
-            if (corner.*field == index) return true;
+            if (corner.*field == index)
+                return true;
         }
     }
     return false;
@@ -23,21 +24,24 @@ bool IsUsed(const WavefrontOBJ& mesh, CornerField field, std::int32_t index) {
 void LowerGreater(WavefrontOBJ& mesh, CornerField field, std::int32_t index) {
     for (auto& face : mesh.faces) {
         for (facePoint& corner : face) {
-            if (corner.*field > index) --(corner.*field);
+            if (corner.*field > index)
+                --(corner.*field);
         }
     }
 }
 
 template <typename List>
 void EraseIfPresent(List& list, std::size_t index) {
-    if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < list.size())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 template <typename List>
 void EraseMarked(List& list, const std::vector<bool>& removed) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i < removed.size() && removed[i]) continue;
+        if (i < removed.size() && removed[i])
+            continue;
         list[kept++] = list[i];
     }
     list.resize(kept);
@@ -53,7 +57,8 @@ void RemoveUnused(WavefrontOBJ& mesh, CornerField field, std::vector<Vector>& li
     for (const auto& face : mesh.faces) {
         for (const facePoint& corner : face) {
             std::int32_t index = corner.*field;
-            if (index >= 0 && static_cast<std::size_t>(index) < count) removed[index] = false;
+            if (index >= 0 && static_cast<std::size_t>(index) < count)
+                removed[index] = false;
         }
     }
     std::vector<std::int32_t> removedBelow(count + 1, 0);
@@ -61,7 +66,8 @@ void RemoveUnused(WavefrontOBJ& mesh, CornerField field, std::vector<Vector>& li
     for (auto& face : mesh.faces) {
         for (facePoint& corner : face) {
             std::int32_t& index = corner.*field;
-            if (index < 0) continue;
+            if (index < 0)
+                continue;
             std::size_t at = std::min(static_cast<std::size_t>(index), count);
             index -= removedBelow[at];
         }
@@ -73,8 +79,10 @@ void RemoveUnused(WavefrontOBJ& mesh, CornerField field, std::vector<Vector>& li
 }  // namespace
 
 bool WavefrontOBJ::RemoveVertexIfUnused(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return false;
-    if (IsUsed(*this, &facePoint::vertexIndex, index)) return false;
+    if (index < 0 || static_cast<std::size_t>(index) >= vertices.size())
+        return false;
+    if (IsUsed(*this, &facePoint::vertexIndex, index))
+        return false;
     EraseIfPresent(vertices, index);
     EraseIfPresent(scalingFlags, index);
     EraseIfPresent(vertexFaces, index);
@@ -83,29 +91,33 @@ bool WavefrontOBJ::RemoveVertexIfUnused(int index) {
 }
 
 bool WavefrontOBJ::RemoveTextureCoordIfUnused(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= textureCoords.size()) return false;
-    if (IsUsed(*this, &facePoint::textureIndex, index)) return false;
+    if (index < 0 || static_cast<std::size_t>(index) >= textureCoords.size())
+        return false;
+    if (IsUsed(*this, &facePoint::textureIndex, index))
+        return false;
     EraseIfPresent(textureCoords, index);
     LowerGreater(*this, &facePoint::textureIndex, index);
     return true;
 }
 
 bool WavefrontOBJ::RemoveNormalIfUnused(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= normals.size()) return false;
-    if (IsUsed(*this, &facePoint::normalIndex, index)) return false;
+    if (index < 0 || static_cast<std::size_t>(index) >= normals.size())
+        return false;
+    if (IsUsed(*this, &facePoint::normalIndex, index))
+        return false;
     EraseIfPresent(normals, index);
     LowerGreater(*this, &facePoint::normalIndex, index);
     return true;
 }
 
-void WavefrontOBJ::WriteGroup(std::ostream& out, const std::string& groupName,
-                              bool verbose) const {
+void WavefrontOBJ::WriteGroup(std::ostream& out, const std::string& groupName, bool verbose) const {
     WavefrontOBJ copy = *this;
     std::size_t kept = 0;
-    std::size_t count = std::min({copy.faces.size(), copy.faceGroups.size(),
-                                  copy.faceMaterials.size()});
+    std::size_t count =
+        std::min({copy.faces.size(), copy.faceGroups.size(), copy.faceMaterials.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        if (copy.faceGroups[i] != groupName) continue;
+        if (copy.faceGroups[i] != groupName)
+            continue;
         if (kept == i) {
             ++kept;
             continue;
@@ -118,10 +130,10 @@ void WavefrontOBJ::WriteGroup(std::ostream& out, const std::string& groupName,
     copy.faces.resize(kept);
     copy.faceGroups.resize(kept);
     copy.faceMaterials.resize(kept);
-    if (kept == 0) return;
+    if (kept == 0)
+        return;
 
-    RemoveUnused(copy, &facePoint::vertexIndex, copy.vertices, copy.scalingFlags,
-                 copy.vertexFaces);
+    RemoveUnused(copy, &facePoint::vertexIndex, copy.vertices, copy.scalingFlags, copy.vertexFaces);
     RemoveUnused(copy, &facePoint::textureIndex, copy.textureCoords);
     RemoveUnused(copy, &facePoint::normalIndex, copy.normals);
     copy.Write(out, verbose);

@@ -14,7 +14,9 @@ namespace {
 
 using Face = std::vector<facePoint>;
 
-facePoint P(int v, int t = -1, int n = -1) { return {v, t, n}; }
+facePoint P(int v, int t = -1, int n = -1) {
+    return {v, t, n};
+}
 
 WavefrontOBJ ReadText(const std::string& text) {
     WavefrontOBJ mesh;
@@ -66,14 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         VectorLineCase{"RunsOfBlanksSkipped", "v  1   2  3 \n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"TabAfterKeywordStoresNothing", "v\t1\t2\t3\n", {}, {}, {}},
         VectorLineCase{"VpAndLoneVStoreNothing", "vp 1 2 3\nv\nvx 1 2 3\n", {}, {}, {}},
-        VectorLineCase{"IndentedAndCommentedIgnored", "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n", {},
-                       {}, {}},
+        VectorLineCase{
+            "IndentedAndCommentedIgnored", "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n", {}, {}, {}},
         VectorLineCase{"NumericPrefixes", "v abc 1.5e -2x\n", {{0, 1.5, -2}}, {}, {}},
         VectorLineCase{"SignsAndExponents", "v +1 -2.5e1 3E-1\n", {{1, -25, 0.3}}, {}, {}},
         VectorLineCase{"TabInsideAFieldIsLeadingSpace", "v \t1 2 3\n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"OutOfRange", "v 1e400 -1e400 1e-400\n", {{kInf, -kInf, 0}}, {}, {}},
-        VectorLineCase{"BackslashContinuationIsNotJoined", "v 1 \\\n 2 3\n", {{1, 0, 0}}, {},
-                       {}},
+        VectorLineCase{"BackslashContinuationIsNotJoined", "v 1 \\\n 2 3\n", {{1, 0, 0}}, {}, {}},
         VectorLineCase{"NoFinalLineEnd", "v 1 2 3\r\nvn 4 5 6", {{1, 2, 3}}, {}, {{4, 5, 6}}}),
     [](const testing::TestParamInfo<VectorLineCase>& info) { return info.param.name; });
 
@@ -169,8 +170,10 @@ TEST(WavefrontOBJReadTest, CrLfAndLfAndBlankLinesGiveTheSameMesh) {
     const std::string lf = "v 1 2 3\nvt 0.5 0.5\nvn 0 0 1\ng a\nusemtl m\nf 1/1/1 1/1/1 1/1/1\n";
     std::string crlf, padded;
     for (char c : lf) {
-        if (c == '\n') crlf += "\r\n", padded += "\r\n\r\n\n\r";
-        else crlf += c, padded += c;
+        if (c == '\n')
+            crlf += "\r\n", padded += "\r\n\r\n\n\r";
+        else
+            crlf += c, padded += c;
     }
     WavefrontOBJ fromLf = ReadText(lf);
     ExpectSameMesh(ReadText(crlf), fromLf);
