@@ -44,7 +44,9 @@ struct VectorLineCase {
     std::vector<Vector> vertices, textureCoords, normals;
 };
 
-void PrintTo(const VectorLineCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VectorLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class VectorLines : public testing::TestWithParam<VectorLineCase> {};
 
@@ -88,7 +90,9 @@ struct FaceCase {
     std::vector<std::string> faceGroups, faceMaterials, groups;
 };
 
-void PrintTo(const FaceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FaceLines : public testing::TestWithParam<FaceCase> {};
 

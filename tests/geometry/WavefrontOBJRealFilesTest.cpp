@@ -19,7 +19,9 @@ struct RealFile {
     std::vector<std::string> groups;
 };
 
-void PrintTo(const RealFile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(const RealFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class RealFiles : public testing::TestWithParam<RealFile> {
   protected:
