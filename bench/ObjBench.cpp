@@ -4,14 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/Ratio.h"
 #include "geometry/WavefrontOBJ.h"

@@ -141,7 +141,8 @@ std::unordered_map<std::string_view, std::vector<std::size_t>> FacesByGroup(
     for (const std::string& group : mesh.groups) byGroup[group];
     std::vector<std::size_t>* current = nullptr;
     const std::string* currentName = nullptr;
-    for (std::size_t i = 0; i < FaceCount(mesh); ++i) {
+    const std::size_t faceCount = FaceCount(mesh);
+    for (std::size_t i = 0; i < faceCount; ++i) {
         const std::string& group = mesh.faceGroups[i];
         if (currentName == nullptr || group != *currentName) {
             auto found = byGroup.find(group);
