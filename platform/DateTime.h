@@ -6,7 +6,7 @@
 using TDateTime = double;
 
 struct DecodedTime {
-    unsigned hours = 0;         // 0 to 23: whole days are dropped
+    unsigned hours = 0;  // 0 to 23: whole days are dropped
     unsigned minutes = 0;
     unsigned seconds = 0;
     unsigned milliseconds = 0;

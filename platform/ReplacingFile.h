@@ -7,7 +7,7 @@
 namespace platform {
 
 class ReplacingFile {
-public:
+  public:
     // path is Windows-form. The stream is binary: callers write "\r\n" line ends themselves.
     explicit ReplacingFile(const std::string& path);
     ~ReplacingFile();  // removes the temporary file unless committed
@@ -21,7 +21,7 @@ public:
     // Flushes, closes and renames into place; false (and the old file untouched) on any failure.
     bool Commit();
 
-private:
+  private:
     std::string target_;
     std::string temporary_;
     std::ofstream stream_;

@@ -23,6 +23,8 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    void ChangeDirectory(const std::string& directory, bool byUser);
+
     std::string directory_;
 };
 
@@ -38,11 +40,14 @@ public:
     TDirectoryListBox* DirList() const { return dirList_; }
     void SetDirList(TDirectoryListBox* list) { dirList_ = list; }
 
-    void UserSelect(const std::string& drive) { SetDrive(drive); }
+    // A person choosing a drive: as SetDrive, with the handlers run as a user action's.
+    void UserSelect(const std::string& drive);
 
     TNotifyEvent OnChange;
 
 private:
+    void ChangeDrive(const std::string& drive, bool byUser);
+
     std::string drive_;
     TDirectoryListBox* dirList_ = nullptr;
 };

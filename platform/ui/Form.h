@@ -68,12 +68,18 @@ public:
     // Runs OnClose, hides the form and ends a modal showing (with mrCancel when no result is
     // set); closing the main form ends the application's message loop.
     void Close();
+    // A person closing the window (its close box): Close, run through the application object.
+    void UserClose();
 
     // Shows the form until its modal result is set (a button with a ModalResult, or Close).
     TModalResult ShowModal();
     bool ShowingModal() const { return showingModal_; }
     TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    // Tells the peer too, so a real window's modal loop hears that it may end.
+    void SetModalResult(TModalResult result) {
+        modalResult_ = result;
+        Changed();
+    }
 
     void BringToFront();
 

@@ -40,7 +40,8 @@ TEST(PathTest, CreatesOneLevelAndCopiesBytes) {
 
     std::string bytes("a\r\nb\0c", 6);
     std::ofstream(temp.Native() + "/one/src.bin", std::ios::binary) << bytes;
-    ASSERT_TRUE(platform::CopyFileBytes(temp.Path() + "\\one\\src.bin", temp.Path() + "\\copy.bin"));
+    ASSERT_TRUE(
+        platform::CopyFileBytes(temp.Path() + "\\one\\src.bin", temp.Path() + "\\copy.bin"));
     std::ifstream copy(temp.Native() + "/copy.bin", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), bytes);
     EXPECT_FALSE(platform::CopyFileBytes(temp.Path() + "\\missing", temp.Path() + "\\x"));

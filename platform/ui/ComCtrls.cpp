@@ -1,0 +1,158 @@
+#include "platform/ui/ComCtrls.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/Path.h"
+
+namespace {
+
+void CheckIndex(int index, std::size_t size, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= size) {
+        throw std::out_of_range(std::string(what) + ": index " + std::to_string(index) +
+                                " is out of range");
+    }
+}
+
+}  // namespace
+
+// ---- TPageControl
+
+std::vector<TTabSheet*> TPageControl::Pages() const {
+    std::vector<TTabSheet*> pages;
+    for (TControl* control : Controls()) {
+        if (auto* sheet = dynamic_cast<TTabSheet*>(control))
+            pages.push_back(sheet);
+    }
+    return pages;
+}
+
+TTabSheet* TPageControl::ActivePage() const {
+    const auto pages = Pages();
+    if (activePage_ < 0 || static_cast<std::size_t>(activePage_) >= pages.size())
+        return nullptr;
+    return pages[activePage_];
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+    CheckIndex(index, Pages().size(), "TPageControl::SetActivePageIndex");
+    activePage_ = index;
+    Changed();
+}
+
+void TPageControl::UserSelectPage(int index) {
+    CheckIndex(index, Pages().size(), "TPageControl::UserSelectPage");
+    if (!Enabled() || index == activePage_)
+        return;
+    activePage_ = index;
+    Changed();
+    Dispatch(OnChange);
+}
+
+// ---- TListView
+
+TListView::TListView(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
+    SetColor(clWindow);
+}
+
+void TListView::AddItem(const TListItem& item) {
+    items_.push_back(item);
+    Changed();
+}
+
+void TListView::DeleteItem(int index) {
+    CheckIndex(index, items_.size(), "TListView::DeleteItem");
+    items_.erase(items_.begin() + index);
+    if (itemIndex_ == index) {
+        itemIndex_ = -1;
+    } else if (itemIndex_ > index) {
+        --itemIndex_;
+    }
+    Changed();
+}
+
+void TListView::ClearItems() {
+    items_.clear();
+    itemIndex_ = -1;
+    Changed();
+}
+
+void TListView::SetItemIndex(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size())
+        index = -1;
+    itemIndex_ = index;
+    Changed();
+}
+
+void TListView::UserSelect(int index) {
+    CheckIndex(index, items_.size(), "TListView::UserSelect");
+    if (!Enabled())
+        return;
+    if (index != itemIndex_) {
+        itemIndex_ = index;
+        Changed();
+        Dispatch(OnChange);
+    }
+    Dispatch(OnClick);
+}
+
+// ---- TRichEdit
+
+TRichEdit::TRichEdit(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
+    SetColor(clWindow);
+}
+
+void TRichEdit::Clear() {
+    runs_.clear();
+    Changed();
+}
+
+namespace {
+
+bool EndsWithRtf(const std::string& path) {
+    if (path.size() < 4)
+        return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".rtf";
+}
+
+// Plain text with its line ends made "\n".
+std::string ReadPlainText(const std::string& path) {
+    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("Cannot open file \"" + platform::ToNativePath(path) + "\".");
+    }
+    std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r') {
+            text += '\n';
+            if (i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+        } else {
+            text += raw[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void TRichEdit::LoadFromFile(const std::string& path) {
+    (void)EndsWithRtf;
+    std::vector<RichTextRun> runs;
+    std::string text = ReadPlainText(path);
+    if (!text.empty())
+        runs.push_back(RichTextRun{text});
+    SetRuns(runs);
+}
+
+std::string TRichEdit::PlainText() const {
+    std::string text;
+    for (const auto& run : runs_) text += run.text;
+    return text;
+}
