@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include "platform/Exceptions.h"
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(UiBackend& backend) : backend_(backend) {
@@ -33,7 +35,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    backend_.ShowException(error.what());
+    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) {
+        backend_.ShowException(own->Message());
+    } else {
+        backend_.ShowException(error.what());
+    }
 }
 
 void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {

@@ -1,11 +1,18 @@
 #include "platform/ui/ComCtrls.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Exceptions.h"
 #include "platform/Path.h"
+#include "platform/RtfReader.h"
+#include "platform/TextEncoding.h"
 
 namespace {
 
@@ -112,42 +119,68 @@ void TRichEdit::Clear() {
 namespace {
 
 bool EndsWithRtf(const std::string& path) {
-    if (path.size() < 4)
-        return false;
+    if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
     for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tail == ".rtf";
 }
 
-// Plain text with its line ends made "\n".
-std::string ReadPlainText(const std::string& path) {
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("Cannot open file \"" + platform::ToNativePath(path) + "\".");
-    }
-    std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+[[noreturn]] void ThrowCannotOpen(const std::string& nativePath, int error) {
+    throw platform::EFOpenError("Cannot open file \"" + nativePath + "\". " +
+                                std::strerror(error));
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    const std::string nativePath = platform::ToNativePath(path);
+    if (platform::DirectoryExists(path)) ThrowCannotOpen(nativePath, EISDIR);
+    errno = 0;
+    std::ifstream file(nativePath, std::ios::binary);
+    if (!file) ThrowCannotOpen(nativePath, errno != 0 ? errno : ENOENT);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) ThrowCannotOpen(nativePath, errno != 0 ? errno : EIO);
+    return bytes;
+}
+
+// Plain text shown as it is, its line ends made "\n".
+std::string PlainDisplayText(const std::string& bytes) {
     std::string text;
-    text.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r') {
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
             text += '\n';
-            if (i + 1 < raw.size() && raw[i + 1] == '\n')
-                ++i;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         } else {
-            text += raw[i];
+            text += bytes[i];
         }
     }
-    return text;
+    return platform::DisplayTextFromBytes(text);
+}
+
+TColor ColorOf(const platform::RgbColour& colour) {
+    return (TColor{colour.red} << 16) | (TColor{colour.green} << 8) | TColor{colour.blue};
+}
+
+RichTextRun RunOf(const platform::TextRun& run) {
+    RichTextRun converted;
+    converted.text = run.text;
+    converted.bold = run.style.bold;
+    converted.italic = run.style.italic;
+    converted.underline = run.style.underline;
+    converted.pointSize = static_cast<int>(std::lround(run.style.fontSize));
+    converted.color = ColorOf(run.style.colour);
+    return converted;
 }
 
 }  // namespace
 
 void TRichEdit::LoadFromFile(const std::string& path) {
-    (void)EndsWithRtf;
+    const std::string bytes = ReadFileBytes(path);
     std::vector<RichTextRun> runs;
-    std::string text = ReadPlainText(path);
-    if (!text.empty())
-        runs.push_back(RichTextRun{text});
+    if (EndsWithRtf(path)) {
+        for (const auto& run : platform::ParseRtf(bytes).runs) runs.push_back(RunOf(run));
+    } else if (!bytes.empty()) {
+        runs.push_back(RichTextRun{PlainDisplayText(bytes)});
+    }
     SetRuns(runs);
 }
 
