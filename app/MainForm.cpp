@@ -61,7 +61,7 @@ void TMainForm::BuildWindow() {
 }
 
 void TMainForm::BuildClothingRow() {
-    ClothingLbl = Label(*this, this, "ClothingLbl", "Clothing", 10, 13);
+    ClothingLbl = Label(*this, this, "ClothingLbl", "Clothing", 10, 13, 50);
     ClothingEdit = Edit(*this, this, "ClothingEdit", 64, 10, 452);
     ClothingEdit->SetReadOnly(true);
     ChooseBtn = Button(*this, this, "ChooseBtn", "...", 521, 10, 25, kRowHeight);
@@ -69,7 +69,7 @@ void TMainForm::BuildClothingRow() {
 }
 
 void TMainForm::BuildFigureRow() {
-    FromLbl = Label(*this, this, "FromLbl", "From", 10, 41);
+    FromLbl = Label(*this, this, "FromLbl", "From", 10, 41, 50);
     FromCombo = DropDown(*this, this, "FromCombo", 64, 38, 220);
     FromHelpBtn = HelpButton(*this, this, "FromHelpBtn", "from_figure", 288, 38);
     QualityLbl = Label(*this, this, "QualityLbl", "Quality", 340, 41, 44);

@@ -12,23 +12,9 @@
 #include "app/forms/SettingsForm.h"
 #include "platform/ui/Vcl.h"
 
-namespace {
-
-// The application object destroys the forms; the pointers must not outlive them.
-void ForgetForms() {
-    MainForm = nullptr;
-    SettingsForm = nullptr;
-    HelpForm = nullptr;
-    AboutForm = nullptr;
-    AdminForm = nullptr;
-    FixMorphForm = nullptr;
-    ErrorForm = nullptr;
-    MorphForm = nullptr;
-}
-
 // The main window comes first: it is the application's main form, and its creation fixes the
 // data folder that the others rely on.
-void CreateForms(TApplication& application) {
+void CreateFitloomForms(TApplication& application) {
     application.CreateForm(MainForm);
     application.CreateForm(SettingsForm);
     application.CreateForm(HelpForm);
@@ -39,20 +25,36 @@ void CreateForms(TApplication& application) {
     application.CreateForm(MorphForm);
 }
 
+void ForgetFitloomForms() {
+    MainForm = nullptr;
+    SettingsForm = nullptr;
+    HelpForm = nullptr;
+    AboutForm = nullptr;
+    AdminForm = nullptr;
+    FixMorphForm = nullptr;
+    ErrorForm = nullptr;
+    MorphForm = nullptr;
+}
+
+namespace {
+
+// An exception that escapes start-up or the loop is shown, and the program ends.
+void RunApplication(UiBackend& backend) {
+    TApplication application(backend);
+    try {
+        application.Initialize();
+        application.SetTitle("Fitloom");
+        CreateFitloomForms(application);
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowException(error);
+    }
+}
+
 }  // namespace
 
 int RunFitloom(UiBackend& backend) {
-    {
-        TApplication application(backend);
-        try {
-            application.Initialize();
-            application.SetTitle("Fitloom");
-            CreateForms(application);
-            application.Run();
-        } catch (const std::exception& error) {
-            application.ShowException(error);
-        }
-        ForgetForms();
-    }
+    RunApplication(backend);
+    ForgetFitloomForms();
     return 0;
 }
