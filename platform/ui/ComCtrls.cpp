@@ -119,25 +119,28 @@ void TRichEdit::Clear() {
 namespace {
 
 bool EndsWithRtf(const std::string& path) {
-    if (path.size() < 4) return false;
+    if (path.size() < 4)
+        return false;
     std::string tail = path.substr(path.size() - 4);
     for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tail == ".rtf";
 }
 
 [[noreturn]] void ThrowCannotOpen(const std::string& nativePath, int error) {
-    throw platform::EFOpenError("Cannot open file \"" + nativePath + "\". " +
-                                std::strerror(error));
+    throw platform::EFOpenError("Cannot open file \"" + nativePath + "\". " + std::strerror(error));
 }
 
 std::string ReadFileBytes(const std::string& path) {
     const std::string nativePath = platform::ToNativePath(path);
-    if (platform::DirectoryExists(path)) ThrowCannotOpen(nativePath, EISDIR);
+    if (platform::DirectoryExists(path))
+        ThrowCannotOpen(nativePath, EISDIR);
     errno = 0;
     std::ifstream file(nativePath, std::ios::binary);
-    if (!file) ThrowCannotOpen(nativePath, errno != 0 ? errno : ENOENT);
+    if (!file)
+        ThrowCannotOpen(nativePath, errno != 0 ? errno : ENOENT);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) ThrowCannotOpen(nativePath, errno != 0 ? errno : EIO);
+    if (file.bad())
+        ThrowCannotOpen(nativePath, errno != 0 ? errno : EIO);
     return bytes;
 }
 
@@ -148,7 +151,8 @@ std::string PlainDisplayText(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r') {
             text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
         } else {
             text += bytes[i];
         }

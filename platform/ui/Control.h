@@ -3,7 +3,9 @@
 // control's peer (the real window's widget, when there is one) so both sides stay in step.
 // User actions (UserClick, UserSelect, ...) do what a person's input does; tests and the real
 // window both go through them, and they run handlers through the application object so that an
-// exception escaping a handler is shown and the program goes on.
+// exception escaping a handler is shown and the program goes on. A person cannot act on a
+// disabled control, so its user actions do nothing; a row or page that does not exist is the
+// caller's fault and raises std::out_of_range.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/ui/Grids.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 

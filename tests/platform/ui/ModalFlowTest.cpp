@@ -104,4 +104,44 @@ TEST(ModalFlowTest, DispatchShowsAnExceptionAndTheLoopGoesOn) {
     EXPECT_EQ(after, 1);
 }
 
+TEST(ModalFlowTest, AnExceptionInOnShowEndsTheShowingBeforeTheModalLoop) {
+    HeadlessApp headless;
+    DialogForm* dialog = nullptr;
+    headless.App().CreateForm(dialog);
+    dialog->OnShow = [](TObject*) { throw std::runtime_error("Cannot open file"); };
+
+    EXPECT_THROW(dialog->ShowModal(), std::runtime_error);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_FALSE(dialog->ShowingModal());
+    EXPECT_TRUE(headless.Backend().ModalForms().empty());
+}
+
+TEST(ModalFlowTest, AMainFormClosedWhileItIsFirstShownRunsNoLoop) {
+    HeadlessApp headless;
+    MainWindow* main = nullptr;
+    headless.App().CreateForm(main);
+    main->OnShow = [&](TObject*) {
+        headless.App().MessageBox("No figures", "Fitloom", MB_OK);
+        main->Close();
+    };
+    headless.Backend().ExpectMessageBox(IDOK);
+
+    headless.App().Run();
+    EXPECT_TRUE(headless.App().Terminated());
+    EXPECT_FALSE(headless.Backend().LoopRan());
+    EXPECT_FALSE(main->Visible());
+}
+
+TEST(ModalFlowTest, AButtonWhoseClickRaisesStillGivesItsResult) {
+    HeadlessApp headless;
+    DialogForm* dialog = nullptr;
+    headless.App().CreateForm(dialog);
+    dialog->ok->OnClick = [](TObject*) { throw std::runtime_error("'x' is not a number"); };
+    headless.Backend().ExpectModalAs<DialogForm>("DialogForm",
+                                                 [](DialogForm& form) { form.ok->UserClick(); });
+
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(headless.Backend().Exceptions(), std::vector<std::string>{"'x' is not a number"});
+}
+
 }  // namespace
