@@ -52,10 +52,10 @@ TEST(StartupTest, CreatesTheEightFormsWithTheMainWindowFirst) {
             const char* name;
         };
         const Created forms[] = {
-            {MainForm, "MainForm"},         {SettingsForm, "SettingsForm"},
-            {HelpForm, "HelpForm"},         {AboutForm, "AboutForm"},
-            {AdminForm, "AdminForm"},       {FixMorphForm, "FixMorphForm"},
-            {ErrorForm, "ErrorForm"},       {MorphForm, "MorphForm"},
+            {MainForm, "MainForm"},   {SettingsForm, "SettingsForm"},
+            {HelpForm, "HelpForm"},   {AboutForm, "AboutForm"},
+            {AdminForm, "AdminForm"}, {FixMorphForm, "FixMorphForm"},
+            {ErrorForm, "ErrorForm"}, {MorphForm, "MorphForm"},
         };
         for (const Created& created : forms) {
             ASSERT_NE(created.form, nullptr) << created.name;
