@@ -43,7 +43,7 @@ TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
     EXPECT_EQ(folder.Read("debug.txt"), "Debug file opened\r\n");
 }
 
-TEST(StartupTest, CreatesTheEightFormsWithTheMainWindowFirst) {
+TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
     WorkingFolder folder;
     HeadlessBackend backend;
     backend.QueueLoopAction([] {
