@@ -32,8 +32,16 @@ QWidget& QtBackend::Realize(TForm& form) {
 
 qtui::QtFormPeer& QtBackend::PeerOf(TForm& form) {
     auto& slot = forms_[&form];
-    if (slot == nullptr) slot = std::make_unique<qtui::QtFormPeer>(*this, form);
+    // A peer the form does not know belongs to an earlier form that lived at this address.
+    if (slot == nullptr || form.Peer() != slot.get())
+        slot = std::make_unique<qtui::QtFormPeer>(*this, form);
     return *slot;
+}
+
+void QtBackend::DiscardWindows() {
+    modalLoops_.clear();
+    forms_.clear();
+    terminated_ = false;
 }
 
 QWidget* QtBackend::WidgetOf(const TComponent& component) const {
@@ -85,7 +93,8 @@ void QtBackend::FormVisibilityChanged(TForm& form) {
             Application->MainForm() != &form)
             owner = WidgetOf(*Application->MainForm());
         PeerOf(form).Show(owner);
-    } else if (auto found = forms_.find(&form); found != forms_.end()) {
+    } else if (auto found = forms_.find(&form);
+               found != forms_.end() && found->second.get() == form.Peer()) {
         found->second->Hide();
     }
     CheckModalLoops();

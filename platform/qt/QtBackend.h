@@ -30,6 +30,10 @@ public:
     // Makes the widgets of a form's whole control tree (showing it does that too) without
     // showing it; returns its window.
     QWidget& Realize(TForm& form);
+    // Drops every window and peer and forgets that the application terminated. For a process
+    // that makes several application objects in turn (the tests): call it once the forms are
+    // gone, before events are processed again.
+    void DiscardWindows();
     // The widget of a realized form or control, or null.
     QWidget* WidgetOf(const TComponent& component) const;
 

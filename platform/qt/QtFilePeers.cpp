@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/Path.h"
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
 
@@ -43,6 +42,12 @@ std::vector<FolderStep> PathFromRoot(const std::string& directory) {
     return steps;
 }
 
+// A folder name or root as the system writes it ("\\" is "/").
+std::string AsShown(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIsStepRole = Qt::UserRole + 1;
 
@@ -50,7 +55,7 @@ QListWidgetItem* AddFolderRow(QListWidget& view, const std::string& name, int de
                               QStyle::StandardPixmap icon) {
     auto* item = MakeViewItem<QListWidgetItem>(
         QApplication::style()->standardIcon(icon),
-        QString(depth * 2, QLatin1Char(' ')) + NativePathToQString(name));
+        QString(depth * 2, QLatin1Char(' ')) + NativePathToQString(AsShown(name)));
     view.addItem(item);
     return item;
 }
@@ -78,7 +83,7 @@ void QtDriveComboBoxPeer::ApplyOwn() {
         view_->clear();
         // Shown as the system names them; the model keeps its own form.
         for (const auto& drive : appliedDrives_)
-            view_->addItem(NativePathToQString(platform::ToNativePath(drive)));
+            view_->addItem(NativePathToQString(AsShown(drive)));
     }
     const auto found = std::find(appliedDrives_.begin(), appliedDrives_.end(), drives_.Drive());
     view_->setCurrentIndex(found == appliedDrives_.end()

@@ -185,8 +185,13 @@ void QtListBoxPeer::ApplyOwn() {
         view_->clear();
         view_->addItems(ToQStringList(appliedItems_));
     }
-    for (int row = 0; row < view_->count(); ++row)
-        view_->item(row)->setSelected(list_.Selected(row));
+    // Through the selection model: the items' own setSelected ignores a NoSelection view.
+    QItemSelectionModel* selection = view_->selectionModel();
+    for (int row = 0; row < view_->count(); ++row) {
+        selection->select(view_->model()->index(row, 0), list_.Selected(row)
+                                                             ? QItemSelectionModel::Select
+                                                             : QItemSelectionModel::Deselect);
+    }
     if (list_.ItemIndex() >= 0 && list_.ItemIndex() < view_->count()) {
         view_->setCurrentRow(list_.ItemIndex(), QItemSelectionModel::NoUpdate);
         view_->scrollToItem(view_->item(list_.ItemIndex()));
