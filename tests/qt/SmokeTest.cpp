@@ -1,0 +1,80 @@
+// Builds every form under Qt's offscreen platform and keeps a picture of each.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "app/forms/AboutForm.h"
+#include "app/forms/AdminForm.h"
+#include "app/forms/ErrorForm.h"
+#include "app/forms/FixMorphForm.h"
+#include "app/forms/HelpForm.h"
+#include "app/forms/MorphForm.h"
+#include "app/forms/SettingsForm.h"
+#include "tests/qt/DemoForm.h"
+#include "tests/qt/QtTestApp.h"
+
+namespace {
+
+void ExpectPicture(QtBackend& backend, TForm& form) {
+    const QImage picture = PictureOf(backend, form);
+    const std::string path = SaveScreenshot(picture, form.Name());
+    EXPECT_FALSE(IsBlank(picture)) << form.Name() << " drew nothing";
+    EXPECT_GE(picture.width(), form.ClientWidth()) << form.Name();
+    EXPECT_GE(picture.height(), form.ClientHeight()) << form.Name();
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
+TEST(QtSmoke, DemoFormOfEveryControlKind) {
+    QtTestApp test;
+    TDemoForm* form = nullptr;
+    test.App().CreateForm(form);
+    ExpectPicture(test.Backend(), *form);
+}
+
+// The main window takes its data folder from the working directory and opens its debug log
+// there: the forms are made in a fresh folder.
+class FreshWorkingFolder {
+public:
+    FreshWorkingFolder()
+        : previous_(std::filesystem::current_path()),
+          folder_(std::filesystem::temp_directory_path() / "fitloom_qt_smoke_data") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+    }
+    ~FreshWorkingFolder() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    FreshWorkingFolder(const FreshWorkingFolder&) = delete;
+    FreshWorkingFolder& operator=(const FreshWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+// The global form pointers are cleared once the application has destroyed the forms.
+struct ForgetFormsAtEnd {
+    ~ForgetFormsAtEnd() { ForgetFitloomForms(); }
+};
+
+TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
+    FreshWorkingFolder folder;
+    ForgetFormsAtEnd forget;
+    QtTestApp test;
+    test.App().SetTitle("Fitloom");
+    CreateFitloomForms(test.App());
+    const std::vector<TForm*> forms = {MainForm,  SettingsForm, HelpForm,  AboutForm,
+                                       AdminForm, FixMorphForm, ErrorForm, MorphForm};
+    for (TForm* form : forms) {
+        ASSERT_NE(form, nullptr);
+        ExpectPicture(test.Backend(), *form);
+    }
+}
+
+}  // namespace
