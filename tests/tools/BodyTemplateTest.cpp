@@ -40,8 +40,7 @@ TEST_P(BodyTemplateAtQuality, IsAClosedConsistentlyOrientedSurface) {
     // Every vertex lies on a face.
     std::vector<bool> used(t.mesh.vertices.size());
     for (const auto& face : t.mesh.faces)
-        for (const auto& corner : face)
-            used[corner.vertexIndex] = true;
+        for (const auto& corner : face) used[corner.vertexIndex] = true;
     EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
 }
 
@@ -54,7 +53,8 @@ TEST_P(BodyTemplateAtQuality, FacesPointOutward) {
         const Vector& a = t.mesh.vertices[face[0].vertexIndex];
         for (std::size_t i = 1; i + 1 < face.size(); ++i)
             volume += a.Dot(t.mesh.vertices[face[i].vertexIndex].Cross(
-                          t.mesh.vertices[face[i + 1].vertexIndex])) / 6.0;
+                          t.mesh.vertices[face[i + 1].vertexIndex])) /
+                      6.0;
     }
     EXPECT_GT(volume, 0.001);
 }

@@ -160,8 +160,8 @@ RingShape ShapeOf(const Skeleton& skeleton, const std::vector<int>& chain,
     const auto at = std::find(chain.begin(), chain.end(), ring.part);
     if (ring.t >= 1.0 && at + 1 != chain.end())
         direction = (direction + skeleton.parts[*(at + 1)].Direction()).Normalize();
-    return {segment.PointAt(ring.t), direction, SegmentFrame(direction),
-            segment.RadiusU(ring.t), segment.RadiusV(ring.t)};
+    return {segment.PointAt(ring.t), direction, SegmentFrame(direction), segment.RadiusU(ring.t),
+            segment.RadiusV(ring.t)};
 }
 
 }  // namespace
@@ -196,7 +196,8 @@ BodyTemplate BuildTemplate(const FigureSpec& figure, int quality, std::uint64_t 
                 const double angle = 2.0 * std::numbers::pi * j / ring.count;
                 const double c0 = std::cos(angle), s0 = std::sin(angle);
                 const Vector offset = s.frame.u * (s.ru * c0) + s.frame.v * (s.rv * s0);
-                const Vector normal = (s.frame.u * (c0 / s.ru) + s.frame.v * (s0 / s.rv)).Normalize();
+                const Vector normal =
+                    (s.frame.u * (c0 / s.ru) + s.frame.v * (s0 / s.rv)).Normalize();
                 place(ring.first + j, ring.part, s.center + offset, normal);
             }
         }
@@ -215,12 +216,11 @@ BodyTemplate BuildTemplate(const FigureSpec& figure, int quality, std::uint64_t 
         for (std::size_t i = 0; i + 1 < rings.size(); ++i)
             StitchRings(t.mesh, ref(rings[i]), ref(rings[i + 1]),
                         PartName(layout.rings[rings[i + 1]].part), "Skin");
-        CapRing(t.mesh, ref(rings.back()), layout.chains[c].endPole, false,
-                PartName(chain.back()), "Skin");
+        CapRing(t.mesh, ref(rings.back()), layout.chains[c].endPole, false, PartName(chain.back()),
+                "Skin");
     }
 
-    for (int part = 0; part < kPartCount; ++part)
-        t.mesh.groups.push_back(PartName(part));
+    for (int part = 0; part < kPartCount; ++part) t.mesh.groups.push_back(PartName(part));
     t.mesh.scalingFlags.assign(t.mesh.vertices.size(), false);
     t.mesh.vertexFaces.assign(t.mesh.vertices.size(), -1);
     return t;

@@ -32,9 +32,9 @@ struct TemplateLayout {
 const TemplateLayout& LayoutFor(int quality);
 
 struct BodyTemplate {
-    WavefrontOBJ mesh;               // vertices, triangles grouped by part, groups in part order
-    std::vector<int> vertexPart;     // per vertex
-    std::vector<Vector> normals;     // per vertex, outward, length 1
+    WavefrontOBJ mesh;            // vertices, triangles grouped by part, groups in part order
+    std::vector<int> vertexPart;  // per vertex
+    std::vector<Vector> normals;  // per vertex, outward, length 1
 };
 
 // The template of one figure; seed varies the fine surface noise.

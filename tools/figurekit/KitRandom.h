@@ -6,7 +6,7 @@
 namespace figurekit {
 
 class KitRandom {
-public:
+  public:
     explicit KitRandom(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Next() {
@@ -18,7 +18,7 @@ public:
     // Uniform in [-1, 1).
     double Signed() { return static_cast<double>(Next() >> 11) * 0x1.0p-52 - 1.0; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

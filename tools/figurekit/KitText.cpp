@@ -10,8 +10,8 @@ namespace figurekit {
 
 std::string Num(double value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0,
-                                std::chars_format::general, 6);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 6);
     return std::string(buffer, result.ptr);
 }
 
@@ -21,8 +21,7 @@ std::string Num3(const Vector& v) {
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }
 
@@ -68,8 +67,7 @@ std::string KitOutput::Error() const {
     if (failed_.empty())
         return "";
     std::string text = "Could not write:";
-    for (const std::string& path : failed_)
-        text += " " + path;
+    for (const std::string& path : failed_) text += " " + path;
     return text;
 }
 

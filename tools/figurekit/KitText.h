@@ -21,7 +21,7 @@ std::string Num3(const Vector& v);
 std::string Lines(const std::vector<std::string>& lines);
 
 class KitOutput {
-public:
+  public:
     // Creates the folder and any missing parents; a failure is recorded.
     void Folder(const std::string& path);
     void Text(const std::string& path, std::string_view content);
@@ -33,7 +33,7 @@ public:
     // "" when everything was written, else the paths that failed.
     std::string Error() const;
 
-private:
+  private:
     void Record(const std::string& path, bool ok);
     std::vector<std::string> written_;
     std::vector<std::string> failed_;

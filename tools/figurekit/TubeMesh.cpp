@@ -27,9 +27,8 @@ void StitchRings(WavefrontOBJ& mesh, RingRef a, RingRef b, const std::string& gr
     while (i < a.count || j < b.count) {
         // Advance on the ring whose next vertex comes first around the tube.
         const bool advanceA =
-            j == b.count ||
-            (i < a.count && static_cast<long long>(i + 1) * b.count <
-                                static_cast<long long>(j + 1) * a.count);
+            j == b.count || (i < a.count && static_cast<long long>(i + 1) * b.count <
+                                                static_cast<long long>(j + 1) * a.count);
         if (advanceA) {
             AddTriangle(mesh, a.Index(i), a.Index(i + 1), b.Index(j), group, material);
             ++i;
@@ -54,8 +53,10 @@ void QuadBand(WavefrontOBJ& mesh, RingRef a, RingRef b, int firstUvA, int firstU
               const std::string& group, const std::string& material) {
     for (int i = 0; i < a.count; ++i) {
         AddFace(mesh,
-                {facePoint{a.Index(i), firstUvA + i, -1}, facePoint{a.Index(i + 1), firstUvA + i + 1, -1},
-                 facePoint{b.Index(i + 1), firstUvB + i + 1, -1}, facePoint{b.Index(i), firstUvB + i, -1}},
+                {facePoint{a.Index(i), firstUvA + i, -1},
+                 facePoint{a.Index(i + 1), firstUvA + i + 1, -1},
+                 facePoint{b.Index(i + 1), firstUvB + i + 1, -1},
+                 facePoint{b.Index(i), firstUvB + i, -1}},
                 group, material);
     }
 }
