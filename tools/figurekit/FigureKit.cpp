@@ -17,6 +17,10 @@ void UseShellScrambleAlphabet() {
     scrambleAlphabet = std::string(kShellScrambleAlphabet);
 }
 
+std::uint64_t TemplateSeed(std::uint64_t kitSeed, std::size_t figureIndex) {
+    return kitSeed * 3 + figureIndex;
+}
+
 const char* DifSuffix(int quality) {
     static const char* const suffixes[3] = {"_low", "_medium", "_high"};
     return suffixes[quality];
@@ -135,7 +139,7 @@ class KitWriter {
     }
 
     BodyTemplate Template(const FigureSpec& figure, std::size_t index, int quality) const {
-        return BuildTemplate(figure, quality, o_.seed * 3 + index);
+        return BuildTemplate(figure, quality, TemplateSeed(o_.seed, index));
     }
 
     void Figure(const FigureSpec& figure, std::size_t index) {

@@ -31,6 +31,9 @@ struct KitResult {
 // (UseShellScrambleAlphabet in ShellAlphabet.h does it outside the program).
 KitResult WriteFigureKit(const KitOptions& options);
 
+// The seed of a figure's template noise: the figures of one kit differ.
+std::uint64_t TemplateSeed(std::uint64_t kitSeed, std::size_t figureIndex);
+
 inline constexpr const char* kKitLibraryFolder = "Fitloom Kit";
 // The quality suffixes of .dif files and morph targets, by quality index.
 const char* DifSuffix(int quality);
