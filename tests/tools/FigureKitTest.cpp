@@ -43,7 +43,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // One Low kit for the whole suite: writing it is the slow part.
 class FigureKitTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TempFolder>();
         UseShellScrambleAlphabet();
@@ -115,10 +115,10 @@ TEST_F(FigureKitTest, VertexListsOfAQualityShareOneCountWithTheBodyFirst) {
         body.LoadVertexList(VertexListPath(figure, 0), {false, 0});
         ASSERT_EQ(static_cast<int>(whole.vertices.size()), count) << figure.name;
         ASSERT_EQ(body.vertices.size(), static_cast<std::size_t>(kBodyVertexCount[0]));
-        EXPECT_TRUE(std::equal(body.vertices.begin(), body.vertices.end(),
-                               whole.vertices.begin()));
+        EXPECT_TRUE(std::equal(body.vertices.begin(), body.vertices.end(), whole.vertices.begin()));
         // The list is the figure's template to six digits.
-        const BodyTemplate t = BuildTemplate(figure, 0, TemplateSeed(1, &figure - &KitFigures()[0]));
+        const BodyTemplate t =
+            BuildTemplate(figure, 0, TemplateSeed(1, &figure - &KitFigures()[0]));
         for (std::size_t i = 0; i < t.mesh.vertices.size(); i += 97)
             EXPECT_NEAR((whole.vertices[i] - t.mesh.vertices[i]).Length(), 0.0, 1e-5);
     }
@@ -156,7 +156,8 @@ TEST_F(FigureKitTest, FixMorphFilesKeepTheWriterRules) {
         for (const JcmGroup& group : JcmGroups())
             names.push_back(group.FixMorphName(figure.folder));
     for (const std::string& name : names) {
-        const auto lines = SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\" + name + "_low.dif"));
+        const auto lines =
+            SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\" + name + "_low.dif"));
         ASSERT_FALSE(lines.empty()) << name;
         int previous = -1;
         for (const std::string& line : lines) {
@@ -170,14 +171,16 @@ TEST_F(FigureKitTest, FixMorphFilesKeepTheWriterRules) {
             previous = index;
         }
     }
-    EXPECT_EQ(SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\default_fix.txt")), FixMorphNames());
+    EXPECT_EQ(SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\default_fix.txt")),
+              FixMorphNames());
 }
 
 TEST_F(FigureKitTest, MorphTargetsFollowTheTemplateVertexOrder) {
     for (const FigureSpec& figure : KitFigures())
         for (const FigureMorph& morph : FigureMorphs()) {
             WavefrontOBJ target;
-            target.Load(Data() + "\\figures\\" + figure.folder + "\\morphs\\" + morph.name + "_l.obj");
+            target.Load(Data() + "\\figures\\" + figure.folder + "\\morphs\\" + morph.name +
+                        "_l.obj");
             EXPECT_EQ(static_cast<int>(target.vertices.size()), LayoutFor(0).vertexCount)
                 << figure.name << " " << morph.name;
         }
@@ -214,8 +217,8 @@ TEST_F(FigureKitTest, GarmentMorphsAddressTheirActorsVertexLists) {
         mesh.Load(Runtime() + "\\Runtime\\geometries\\Fitloom Kit\\" + garment + ".obj");
         ASSERT_FALSE(mesh.vertices.empty()) << garment;
         EXPECT_FALSE(mesh.textureCoords.empty()) << garment;
-        const std::string cr2 =
-            ReadFile(Runtime() + "\\Runtime\\libraries\\character\\Fitloom Kit\\" + garment + ".cr2");
+        const std::string cr2 = ReadFile(
+            Runtime() + "\\Runtime\\libraries\\character\\Fitloom Kit\\" + garment + ".cr2");
         EXPECT_NE(cr2.find("figureResFile \":Runtime:geometries:Fitloom Kit:" + garment + ".obj\""),
                   std::string::npos);
         const auto actors = ReadMorphTargets(cr2);

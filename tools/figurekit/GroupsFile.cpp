@@ -46,17 +46,20 @@ PlaneRecord ChainJoint(const Skeleton& s, int a, int b) {
     return ChainJoint(s, a, b, {PartName(a), PartName(b)});
 }
 
-// Where the collars leave the chest: most of the way out to the chest's side.
-PlaneRecord ChestCollar(const Skeleton& s, int collar) {
+// Where the collars leave the chest: near the chest's side and above the armpit. Where the two
+// disagree neither bone holds the point, and the sphere's mapping decides.
+void ChestCollar(const Skeleton& s, int collar, std::vector<PlaneRecord>& records) {
     const double side = s.parts[collar].end.x > 0 ? 1.0 : -1.0;
-    const Vector origin{side * 0.75 * s.parts[kChest].rv1, s.parts[collar].start.y, 0.0};
-    return {"chest",       PartName(collar), origin,
-            {-side, 0, 0}, {side, 0, 0},     {"chest", PartName(collar)}};
+    const std::vector<std::string> spheres = {"chest", PartName(collar)};
+    const Vector flank{side * 0.95 * s.parts[kChest].rv1, s.parts[collar].start.y, 0.0};
+    records.push_back({"chest", PartName(collar), flank, {-side, 0, 0}, {side, 0, 0}, spheres});
+    const Vector armpit{0.0, s.parts[collar].start.y - s.parts[collar].ru0, 0.0};
+    records.push_back({"chest", PartName(collar), armpit, yAxis * -1.0, yAxis, spheres});
 }
 
 // Where the thighs leave the hip.
 PlaneRecord HipThigh(const Skeleton& s, int thigh) {
-    const Vector origin{0.0, s.crotchY + 0.004, 0.0};
+    const Vector origin{0.0, s.crotchY, 0.0};
     return {"hip", PartName(thigh), origin, yAxis, yAxis * -1.0, {"hip", PartName(thigh)}};
 }
 
@@ -66,15 +69,31 @@ void UpperBody(const Skeleton& s, std::vector<PlaneRecord>& records) {
     records.push_back(ChainJoint(s, kNeck, kHead));
     for (int side = 0; side < 2; ++side) {
         const int collar = side == 0 ? kLCollar : kRCollar;
-        records.push_back(ChestCollar(s, collar));
+        ChestCollar(s, collar, records);
         records.push_back(ChainJoint(s, collar, collar + 1));
         records.push_back(ChainJoint(s, collar + 1, collar + 2));
         records.push_back(ChainJoint(s, collar + 2, collar + 3));
     }
 }
 
+const std::vector<std::string>& SkirtSpheres() {
+    static const std::vector<std::string> spheres = {"hip", "lThigh", "rThigh", "lShin", "rShin"};
+    return spheres;
+}
+
+// Outside skirt mode every record counts, also those after "#SKIRT#", and a later bone wins:
+// the skirt groups are first given a plane that no point of the figure passes.
+void CloseSkirtGroups(std::vector<PlaneRecord>& records) {
+    const Vector far{0.0, 10.0, 0.0};
+    for (auto [a, b] :
+         {std::pair{"skirt", "skirtFront"}, {"skirtBack", "skirtLeft"}, {"skirtRight", "skirt"}})
+        records.push_back({a, b, far, yAxis, yAxis, SkirtSpheres()});
+    records.push_back({"skirt", "skirt", far, yAxis, yAxis, {"abdomen"}});
+}
+
 std::vector<PlaneRecord> BodyPlanes(const Skeleton& s) {
     std::vector<PlaneRecord> records;
+    CloseSkirtGroups(records);
     records.push_back(ChainJoint(s, kHip, kAbdomen));
     UpperBody(s, records);
     for (int thigh : {kLThigh, kRThigh}) {
@@ -93,7 +112,7 @@ std::vector<PlaneRecord> SkirtPlanes(const Skeleton& s) {
     UpperBody(s, records);
 
     // Below the band four panels, split by the diagonals through the body's axis.
-    const std::vector<std::string> skirtSpheres = {"hip", "lThigh", "rThigh", "lShin", "rShin"};
+    const std::vector<std::string>& skirtSpheres = SkirtSpheres();
     const Vector top{0.0, SkirtPanelTop(s), 0.0};
     for (const char* panel : {"skirtFront", "skirtBack", "skirtLeft", "skirtRight"})
         records.push_back({"skirt", panel, top, yAxis, yAxis * -1.0, skirtSpheres});

@@ -102,7 +102,7 @@ Skeleton MakeSkeleton(const FigureSpec& f) {
 
     // Arms straight out to the sides, from inside the chest.
     const double shoulderY = s.parts[kChest].end.y - 0.014 * k;
-    const Vector collarStart{0.02 * g, shoulderY, 0.0};
+    const Vector collarStart{0.65 * s.parts[kChest].rv1, shoulderY, 0.0};
     const Vector shoulder{f.shoulderWidth / 2, shoulderY, 0.0};
     const Vector elbow = shoulder + Vector{0.12 * k, 0, 0};
     const Vector wrist = elbow + Vector{0.105 * k, 0, 0};
@@ -113,7 +113,7 @@ Skeleton MakeSkeleton(const FigureSpec& f) {
     s.parts[kLHand] = {wrist, fingertip, 0.008 * g, 0.020 * g, 0.005 * g, 0.015 * g, 0.2};
 
     // Legs from inside the hip down to the ankles, feet forward.
-    const Vector thighStart = hipJoint + Vector{0, 0.012 * k, 0};
+    const Vector thighStart = hipJoint + Vector{0, -0.006 * k, 0};
     const Vector knee{legX, ankleY + f.legLength / 2, 0.004 * k};
     const Vector ankle{legX, ankleY, -0.008 * k};
     const Vector toe{legX, 0.016 * k, 0.085 * k};
