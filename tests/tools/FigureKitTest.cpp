@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Globals.h"
+#include "geometry/TextUtils.h"
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
 #include "geometry/WavefrontOBJ.h"
@@ -272,6 +273,19 @@ TEST_F(FigureKitTest, FailsClearlyWithoutTheAlphabet) {
     TempFolder other;
     EXPECT_NE(WriteFigureKit(Options(other, "kit")).error, "");
     scrambleAlphabet = saved;
+}
+
+}  // namespace
+}  // namespace figurekit
+
+namespace figurekit {
+namespace {
+
+TEST(ShellAlphabet, IsAPermutationOfThePlainAlphabet) {
+    std::string shell(kShellScrambleAlphabet), plain(kPlainAlphabet);
+    std::sort(shell.begin(), shell.end());
+    std::sort(plain.begin(), plain.end());
+    EXPECT_EQ(shell, plain);
 }
 
 }  // namespace
