@@ -220,6 +220,7 @@ void TMainForm::BindHandlers() {
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnClose = [this](TObject* sender) { FormClose(sender); };
+    QualityCombo->OnChange = [this](TObject* sender) { QualityComboChange(sender); };
     SkirtCheck->OnClick = [this](TObject* sender) { SkirtCheckClick(sender); };
     PokeCheck->OnClick = [this](TObject* sender) { PokeCheckClick(sender); };
     WeldCheck->OnClick = [this](TObject* sender) { WeldCheckClick(sender); };

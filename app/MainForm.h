@@ -122,6 +122,7 @@ class TMainForm : public TForm {
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender);
 
+    void QualityComboChange(TObject* Sender);
     void SkirtCheckClick(TObject* Sender);
     void PokeCheckClick(TObject* Sender);
     void WeldCheckClick(TObject* Sender);

@@ -1,6 +1,7 @@
 // Creating, showing and closing the main window.
 #include <ios>
 
+#include "app/FigureCatalogue.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/ScrambleAlphabet.h"
@@ -24,7 +25,17 @@ void TMainForm::FormCreate(TObject*) {
     batchMode = false;
 }
 
-void TMainForm::FormShow(TObject*) {}
+// The start-up work that needs the other forms waits for the first showing.
+void TMainForm::FormShow(TObject*) {
+    if (firstShowDone)
+        return;
+    firstShowDone = true;
+    selectedFigureRow = -1;
+    LoadFigureList(*this, false);
+    LoadFigureList(*this, true);
+    SortFigureList(figures);
+    FillFigureLists(*this);
+}
 
 void TMainForm::FormClose(TObject*) {
     debugLog.close();

@@ -16,7 +16,11 @@ namespace {
 
 constexpr const char* kLogStart = "Debug file opened\r\n";
 
-using ReportingTest = ShellTest;
+// SetProgress shows the main window, whose first showing needs a figure in the catalogue.
+class ReportingTest : public ShellTest {
+  protected:
+    ReportingTest() { folder_.Write("figure_list.txt", kOneFigureCatalogue); }
+};
 
 struct ProgressCase {
     double fraction;

@@ -12,6 +12,11 @@
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"
 
+// A catalogue of one figure, so that the main window's first showing (which ends the program
+// when the catalogue is empty) leaves the window open.
+inline constexpr const char* kOneFigureCatalogue =
+    "Figure A\r\n\r\nFigureA^Figure A^FigA\r\n1 1 1\r\n0 0 0\r\n";
+
 // The program takes its data folder from the working directory, so a test moves into a
 // temporary folder and back.
 class WorkingFolder {

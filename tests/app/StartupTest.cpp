@@ -20,6 +20,7 @@ namespace {
 
 TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
     WorkingFolder folder;
+    folder.Write("figure_list.txt", kOneFigureCatalogue);
     folder.Write("debug.txt", "last run's line\r\nand another\r\n");
     HeadlessBackend backend;
     backend.QueueLoopAction([&] {
@@ -45,6 +46,7 @@ TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
 
 TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
     WorkingFolder folder;
+    folder.Write("figure_list.txt", kOneFigureCatalogue);
     HeadlessBackend backend;
     backend.QueueLoopAction([] {
         struct Created {
@@ -70,6 +72,7 @@ TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
 
 TEST(StartupTest, AnExceptionEscapingTheLoopIsShownAndTheProgramEnds) {
     WorkingFolder folder;
+    folder.Write("figure_list.txt", kOneFigureCatalogue);
     HeadlessBackend backend;
     backend.QueueLoopAction([] { throw std::runtime_error("Out of luck."); });
 
@@ -82,6 +85,7 @@ TEST(StartupTest, AnExceptionEscapingTheLoopIsShownAndTheProgramEnds) {
 
 TEST(StartupTest, RunsOnWhenTheDebugLogCannotBeCreated) {
     WorkingFolder folder;
+    folder.Write("figure_list.txt", kOneFigureCatalogue);
     std::filesystem::create_directory(folder.Native("debug.txt"));  // a folder in its way
     HeadlessBackend backend;
     backend.QueueLoopAction([] {
