@@ -23,7 +23,7 @@ class QtFormPeer;
 }
 
 class QtBackend : public UiBackend {
-public:
+  public:
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
 
@@ -58,7 +58,7 @@ public:
     void ShowException(const std::string& message) override;
     std::vector<std::string> Drives() const override;
 
-private:
+  private:
     struct ModalLoop {
         TForm* form;
         QEventLoop* loop;

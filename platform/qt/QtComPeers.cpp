@@ -112,7 +112,8 @@ void QtListViewPeer::ApplyOwn() {
 }
 
 void QtListViewPeer::ApplyColumns() {
-    if (SameColumns(list_.Columns(), appliedColumns_)) return;
+    if (SameColumns(list_.Columns(), appliedColumns_))
+        return;
     appliedColumns_ = list_.Columns();
     QStringList captions;
     for (const auto& column : appliedColumns_) captions << ToQString(column.caption);
@@ -123,7 +124,8 @@ void QtListViewPeer::ApplyColumns() {
 }
 
 void QtListViewPeer::ApplyItems() {
-    if (SameItems(list_.Items(), appliedItems_)) return;
+    if (SameItems(list_.Items(), appliedItems_))
+        return;
     appliedItems_ = list_.Items();
     view_->clear();
     QList<QTreeWidgetItem*> rows;
@@ -137,9 +139,11 @@ void QtListViewPeer::ApplyItems() {
 
 void QtListViewPeer::OnSelectionChanged() {
     const auto selected = view_->selectedItems();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty())
+        return;
     const int row = view_->indexOfTopLevelItem(selected.front());
-    if (row != list_.ItemIndex()) Act([this, row] { list_.UserSelect(row); });
+    if (row != list_.ItemIndex())
+        Act([this, row] { list_.UserSelect(row); });
 }
 
 QtRichEditPeer::QtRichEditPeer(QtBackend& backend, TRichEdit& edit, QWidget* parent)
@@ -160,7 +164,8 @@ void QtRichEditPeer::ApplyOwn() {
 }
 
 void QtRichEditPeer::ApplyRuns() {
-    if (SameRuns(edit_.Runs(), appliedRuns_)) return;
+    if (SameRuns(edit_.Runs(), appliedRuns_))
+        return;
     appliedRuns_ = edit_.Runs();
     view_->clear();
     QTextCursor cursor(view_->document());
@@ -169,10 +174,11 @@ void QtRichEditPeer::ApplyRuns() {
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.italic);
         format.setFontUnderline(run.underline);
-        if (run.pointSize > 0) format.setFontPointSize(run.pointSize);
+        if (run.pointSize > 0)
+            format.setFontPointSize(run.pointSize);
         format.setForeground(ToQColor(run.color));
-        cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())),
-                          format);
+        cursor.insertText(
+            QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())), format);
     }
     view_->moveCursor(QTextCursor::Start);
 }

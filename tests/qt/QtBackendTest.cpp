@@ -35,7 +35,7 @@
 namespace {
 
 class QtBackendTest : public ::testing::Test {
-public:
+  public:
     QtBackendTest() {
         test_.App().CreateForm(form_);
         test_.Backend().Realize(*form_);
@@ -48,7 +48,7 @@ public:
         return widget;
     }
 
-protected:
+  protected:
     bool Saw(const std::string& event) const {
         return std::find(form_->events.begin(), form_->events.end(), event) != form_->events.end();
     }
@@ -74,7 +74,8 @@ TEST_P(ModelToWidget, WidgetFollows) {
 
 QAction* FindAction(QWidget& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>()) {
-        if (action->text() == text) return action;
+        if (action->text() == text)
+            return action;
     }
     return nullptr;
 }
@@ -88,6 +89,11 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QLineEdit>(*f.NameEdit)->text() == "Shirt.cr2";
      }},
+    {"MaskedEditText", [](TDemoForm& f) { f.WeightEdit->SetText("1.25"); },
+     [](QtBackendTest& t, TDemoForm& f) {
+         auto* edit = t.View<QLineEdit>(*f.WeightEdit);
+         return edit->text() == "1.25" && edit->inputMask() == "0.00;_";
+     }},
     {"CheckBox", [](TDemoForm& f) { f.WeldCheck->SetChecked(false); },
      [](QtBackendTest& t, TDemoForm& f) { return !t.View<QCheckBox>(*f.WeldCheck)->isChecked(); }},
     {"RadioPartners", [](TDemoForm& f) { f.HighRadio->SetChecked(true); },
@@ -99,7 +105,10 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QComboBox>(*f.QualityCombo)->currentText() == "High";
      }},
-    {"ComboItems", [](TDemoForm& f) { f.QualityCombo->SetItems({"A", "B"}); },
+    {"ComboItems",
+     [](TDemoForm& f) {
+         f.QualityCombo->SetItems({"A", "B"});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* combo = t.View<QComboBox>(*f.QualityCombo);
          return combo->count() == 2 && combo->itemText(1) == "B";
@@ -136,18 +145,22 @@ const ModelChange kModelChanges[] = {
      }},
     {"FontColour", [](TDemoForm& f) { f.NameEdit->SetFontColor(clRed); },
      [](QtBackendTest& t, TDemoForm& f) {
-         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Text) == QColor(255, 0, 0);
+         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Text) ==
+                QColor(255, 0, 0);
      }},
     {"Colour", [](TDemoForm& f) { f.NameEdit->SetColor(0x00FF00); },
      [](QtBackendTest& t, TDemoForm& f) {
-         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Base) == QColor(0, 255, 0);
+         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Base) ==
+                QColor(0, 255, 0);
      }},
     {"Bounds", [](TDemoForm& f) { f.OkBtn->SetBounds(10, 20, 90, 30); },
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QPushButton>(*f.OkBtn)->geometry() == QRect(10, 20, 90, 30);
      }},
     {"ProgressPosition", [](TDemoForm& f) { f.Progress->SetPosition(75); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QProgressBar>(*f.Progress)->value() == 75; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QProgressBar>(*f.Progress)->value() == 75;
+     }},
     {"GridCell", [](TDemoForm& f) { f.WeightGrid->SetCell(1, 2, "0.25"); },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* item = t.View<QTableWidget>(*f.WeightGrid)->item(2, 1);
@@ -163,7 +176,10 @@ const ModelChange kModelChanges[] = {
          auto* grid = t.View<QTableWidget>(*f.WeightGrid);
          return grid->rowCount() == 6 && grid->columnWidth(1) == 44 && grid->rowHeight(5) == 20;
      }},
-    {"ListViewRows", [](TDemoForm& f) { f.FigureList->AddItem({"Gamma", {"gamma"}}); },
+    {"ListViewRows",
+     [](TDemoForm& f) {
+         f.FigureList->AddItem({"Gamma", {"gamma"}});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* list = t.View<QTreeWidget>(*f.FigureList);
          return list->topLevelItemCount() == 3 && list->topLevelItem(2)->text(1) == "gamma";
@@ -178,14 +194,21 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QTextEdit>(*f.TopicView)->toPlainText() == QString::fromUtf8("Caf\xC3\xA9");
      }},
-    {"MemoLines", [](TDemoForm& f) { f.LogMemo->SetLines({"one", "two", "three"}); },
+    {"MemoLines",
+     [](TDemoForm& f) {
+         f.LogMemo->SetLines({"one", "two", "three"});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QPlainTextEdit>(*f.LogMemo)->toPlainText() == "one\ntwo\nthree";
      }},
     {"ActivePage", [](TDemoForm& f) { f.Pages->SetActivePageIndex(1); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QTabWidget>(*f.Pages)->currentIndex() == 1; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QTabWidget>(*f.Pages)->currentIndex() == 1;
+     }},
     {"TabCaption", [](TDemoForm& f) { f.SecondPage->SetCaption("Jobs"); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QTabWidget>(*f.Pages)->tabText(1) == "Jobs"; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QTabWidget>(*f.Pages)->tabText(1) == "Jobs";
+     }},
     {"MenuItemEnabled", [](TDemoForm& f) { f.ConvertItem->SetEnabled(false); },
      [](QtBackendTest& t, TDemoForm& f) {
          QAction* action = FindAction(*t.View<QWidget>(f), "&Convert Clothing\tCtrl+K");
@@ -193,7 +216,10 @@ const ModelChange kModelChanges[] = {
      }},
     {"FormCaption", [](TDemoForm& f) { f.SetCaption("Renamed"); },
      [](QtBackendTest& t, TDemoForm& f) { return t.View<QWidget>(f)->windowTitle() == "Renamed"; }},
-    {"ImagePixels", [](TDemoForm& f) { f.Picture->SetPicture(2, 1, {0xFFFF0000u, 0xFF0000FFu}); },
+    {"ImagePixels",
+     [](TDemoForm& f) {
+         f.Picture->SetPicture(2, 1, {0xFFFF0000u, 0xFF0000FFu});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          const QImage image = t.View<QLabel>(*f.Picture)->pixmap().toImage();
          return image.size() == QSize(2, 1) && image.pixel(0, 0) == qRgb(255, 0, 0) &&
@@ -335,7 +361,8 @@ TEST_F(QtBackendTest, FolderListOpensSubFolders) {
     auto* list = View<QListWidget>(*form_->FolderList);
     QListWidgetItem* sub = nullptr;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->text().trimmed() == "Runtime") sub = list->item(row);
+        if (list->item(row)->text().trimmed() == "Runtime")
+            sub = list->item(row);
     }
     ASSERT_NE(sub, nullptr);
     emit list->itemActivated(sub);
@@ -396,7 +423,8 @@ TEST_P(MessageBoxAnswers, ModalResultOfTheButton) {
     const auto press = GetParam().press;
     QObject::connect(&poll, &QTimer::timeout, [&poll, press] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+        if (box == nullptr)
+            return;
         poll.stop();
         if (press == QMessageBox::NoButton) {
             box->close();
@@ -405,7 +433,8 @@ TEST_P(MessageBoxAnswers, ModalResultOfTheButton) {
         }
     });
     poll.start(5);
-    EXPECT_EQ(test.App().MessageBox("Overwrite?", "Fitloom", GetParam().flags), GetParam().expected);
+    EXPECT_EQ(test.App().MessageBox("Overwrite?", "Fitloom", GetParam().flags),
+              GetParam().expected);
 }
 
 const BoxAnswer kBoxAnswers[] = {

@@ -29,11 +29,13 @@ QImage PictureOf(QtBackend& backend, TForm& form) {
 }
 
 bool IsBlank(const QImage& picture) {
-    if (picture.isNull()) return true;
+    if (picture.isNull())
+        return true;
     const QRgb first = picture.pixel(0, 0);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != first) return false;
+            if (picture.pixel(x, y) != first)
+                return false;
         }
     }
     return true;

@@ -40,7 +40,7 @@ TEST(QtSmoke, DemoFormOfEveryControlKind) {
 // The main window takes its data folder from the working directory and opens its debug log
 // there: the forms are made in a fresh folder.
 class FreshWorkingFolder {
-public:
+  public:
     FreshWorkingFolder()
         : previous_(std::filesystem::current_path()),
           folder_(std::filesystem::temp_directory_path() / "fitloom_qt_smoke_data") {
@@ -56,7 +56,7 @@ public:
     FreshWorkingFolder(const FreshWorkingFolder&) = delete;
     FreshWorkingFolder& operator=(const FreshWorkingFolder&) = delete;
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
@@ -93,7 +93,8 @@ TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
             return;
         }
         QWidget* window = MainForm != nullptr ? backend.WidgetOf(*MainForm) : nullptr;
-        if (window == nullptr || !window->isVisible()) return;
+        if (window == nullptr || !window->isVisible())
+            return;
         mainWindowShown = true;
         EXPECT_EQ(window->windowTitle().toStdString(), MainForm->Caption());
         window->close();
