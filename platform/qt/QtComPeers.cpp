@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
+#include <memory>
 
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
@@ -126,15 +128,31 @@ void QtListViewPeer::ApplyColumns() {
 void QtListViewPeer::ApplyItems() {
     if (SameItems(list_.Items(), appliedItems_))
         return;
+    // Rows are rewritten in place: a handler may change the list while the view is still
+    // handling the click that ran it.
     appliedItems_ = list_.Items();
-    view_->clear();
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& item : appliedItems_) {
-        QStringList texts{ToQString(item.caption)};
-        for (const auto& sub : item.subItems) texts << ToQString(sub);
-        rows << MakeViewItem<QTreeWidgetItem>(texts);
+    const int count = static_cast<int>(appliedItems_.size());
+    while (view_->topLevelItemCount() > count) {
+        const std::unique_ptr<QTreeWidgetItem> gone(
+            view_->takeTopLevelItem(view_->topLevelItemCount() - 1));
     }
-    view_->addTopLevelItems(rows);  // the view takes the rows over
+    for (int row = 0; row < count; ++row) {
+        const TListItem& item = appliedItems_[static_cast<std::size_t>(row)];
+        QTreeWidgetItem* shown = view_->topLevelItem(row);
+        if (shown == nullptr) {
+            shown = MakeViewItem<QTreeWidgetItem>();
+            view_->addTopLevelItem(shown);  // the view takes the row over
+        }
+        const int columns =
+            std::max(shown->columnCount(), static_cast<int>(item.subItems.size()) + 1);
+        for (int col = 0; col < columns; ++col) {
+            const std::string* text = col == 0 ? &item.caption
+                                      : col <= static_cast<int>(item.subItems.size())
+                                          ? &item.subItems[static_cast<std::size_t>(col - 1)]
+                                          : nullptr;
+            shown->setText(col, text != nullptr ? ToQString(*text) : QString());
+        }
+    }
 }
 
 void QtListViewPeer::OnSelectionChanged() {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
@@ -28,13 +29,6 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
             break;
     }
     return Qt::AlignLeft;
-}
-
-QStringList ToQStringList(const std::vector<std::string>& items) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& item : items) list << ToQString(item);
-    return list;
 }
 
 }  // namespace
@@ -172,8 +166,16 @@ QtComboBoxPeer::QtComboBoxPeer(QtBackend& backend, TComboBox& combo, QWidget* pa
 void QtComboBoxPeer::ApplyOwn() {
     if (combo_.Items() != appliedItems_) {
         appliedItems_ = combo_.Items();
-        view_->clear();
-        view_->addItems(ToQStringList(appliedItems_));
+        const int count = static_cast<int>(appliedItems_.size());
+        while (view_->count() > count) view_->removeItem(view_->count() - 1);
+        for (int row = 0; row < count; ++row) {
+            const QString text = ToQString(appliedItems_[static_cast<std::size_t>(row)]);
+            if (row < view_->count()) {
+                view_->setItemText(row, text);
+            } else {
+                view_->addItem(text);
+            }
+        }
     }
     view_->setCurrentIndex(combo_.ItemIndex());
 }
@@ -192,9 +194,21 @@ QtListBoxPeer::QtListBoxPeer(QtBackend& backend, TListBox& list, QWidget* parent
 
 void QtListBoxPeer::ApplyOwn() {
     if (list_.Items() != appliedItems_) {
+        // Rows are rewritten in place: a handler may change the list while the view is still
+        // handling the click that ran it.
         appliedItems_ = list_.Items();
-        view_->clear();
-        view_->addItems(ToQStringList(appliedItems_));
+        const int count = static_cast<int>(appliedItems_.size());
+        while (view_->count() > count) {
+            const std::unique_ptr<QListWidgetItem> gone(view_->takeItem(view_->count() - 1));
+        }
+        for (int row = 0; row < count; ++row) {
+            const QString text = ToQString(appliedItems_[static_cast<std::size_t>(row)]);
+            if (row < view_->count()) {
+                view_->item(row)->setText(text);
+            } else {
+                view_->addItem(text);
+            }
+        }
     }
     // Through the selection model: the items' own setSelected ignores a NoSelection view.
     QItemSelectionModel* selection = view_->selectionModel();

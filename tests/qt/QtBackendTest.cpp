@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -292,6 +293,41 @@ TEST_F(QtBackendTest, ChoicesAndTextReachTheModel) {
     figures->setCurrentItem(figures->topLevelItem(1));
     EXPECT_EQ(form_->FigureList->ItemIndex(), 1);
     EXPECT_TRUE(Saw("FigureList.OnChange"));
+}
+
+// A real click, through the view's own mouse handling.
+void ClickAt(QWidget& target, QPoint position) {
+    const QPointF local(position), global(target.mapToGlobal(position));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&target, &release);
+}
+
+TEST_F(QtBackendTest, HandlersMayRefillTheListTheyWereClickedIn) {
+    form_->Show();
+    form_->MorphList->OnClick = [this](TObject*) {
+        form_->MorphList->DeleteItem(0);
+        form_->MorphList->AddItem("Neck");
+    };
+    form_->FigureList->OnChange = [this](TObject*) {
+        form_->FigureList->ClearItems();
+        form_->FigureList->AddItem({"Delta", {"delta"}});
+    };
+
+    auto* list = View<QListWidget>(*form_->MorphList);
+    ClickAt(*list->viewport(), list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(0)->text(), "Breasts");
+    EXPECT_EQ(list->item(3)->text(), "Neck");
+
+    auto* figures = View<QTreeWidget>(*form_->FigureList);
+    ClickAt(*figures->viewport(), figures->visualItemRect(figures->topLevelItem(1)).center());
+    ASSERT_EQ(figures->topLevelItemCount(), 1);
+    EXPECT_EQ(figures->topLevelItem(0)->text(1), "delta");
+    EXPECT_EQ(figures->columnCount(), 2);
 }
 
 TEST_F(QtBackendTest, GridEditsReachTheModelOnlyInEditableCells) {
