@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -485,6 +487,63 @@ const BoxAnswer kBoxAnswers[] = {
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, MessageBoxAnswers, ::testing::ValuesIn(kBoxAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- file dialogs
+
+// Chooses a file name in the file dialog as soon as it is up.
+class FileDialogAnswer {
+  public:
+    explicit FileDialogAnswer(QString fileName) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, fileName] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            poll_.stop();
+            directory_ = dialog->directory().absolutePath();
+            filters_ = dialog->nameFilters();
+            dialog->selectFile(fileName);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+        });
+        poll_.start(5);
+    }
+    const QString& Directory() const { return directory_; }
+    const QStringList& Filters() const { return filters_; }
+
+  private:
+    QTimer poll_;
+    QString directory_;
+    QStringList filters_;
+};
+
+TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
+    QtTestApp test;
+    const auto folder = std::filesystem::temp_directory_path() / "fitloom_qt_dialogs";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Dress.cr2") << "{\n}\n";
+    TForm owner("Owner");
+    TOpenDialog* open = owner.MakeComponent<TOpenDialog>("Open");
+    open->SetInitialDir(platform::FromNativePath(folder.string()));
+    open->SetFilter("Poser Figure|*.cr2|All Files (*.*)|*.*");
+    {
+        FileDialogAnswer answer(QString::fromStdString((folder / "Dress.cr2").string()));
+        ASSERT_TRUE(open->Execute());
+        EXPECT_EQ(answer.Directory().toStdString(), folder.string());
+        EXPECT_EQ(answer.Filters(), QStringList({"Poser Figure (*.cr2)", "All Files (*)"}));
+    }
+    EXPECT_EQ(open->FileName(), platform::FromNativePath((folder / "Dress.cr2").string()));
+
+    TSaveDialog* save = owner.MakeComponent<TSaveDialog>("Save");
+    save->SetInitialDir(platform::FromNativePath(folder.string()));
+    save->SetDefaultExt("obj");
+    {
+        FileDialogAnswer answer(QString::fromStdString((folder / "Shirt").string()));
+        ASSERT_TRUE(save->Execute());
+    }
+    EXPECT_EQ(save->FileName(), platform::FromNativePath((folder / "Shirt.obj").string()))
+        << "the default extension is added";
+    std::filesystem::remove_all(folder);
+}
 
 // ---- translations
 
