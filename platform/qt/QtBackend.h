@@ -5,7 +5,6 @@
 //
 // Make the backend before the TApplication and let it outlive the application and its forms:
 // the models hold pointers to the peers.
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
