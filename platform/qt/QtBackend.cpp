@@ -1,5 +1,7 @@
 #include "platform/qt/QtBackend.h"
 
+#include <clocale>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -20,6 +22,9 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
     // The model decides when the program ends: closing the main form terminates it.
     QApplication::setQuitOnLastWindowClosed(false);
     qtui::InstallFontSubstitutes();
+    // QApplication adopts the user's locale for the C library; data files are read and written
+    // in the "C" format, and the user's number format comes from our own number text service.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QtBackend::~QtBackend() = default;
