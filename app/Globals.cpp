@@ -6,3 +6,10 @@ std::string errorFolder;
 std::string scrambleAlphabet;
 
 TMainForm* MainForm = nullptr;
+TSettingsForm* SettingsForm = nullptr;
+THelpForm* HelpForm = nullptr;
+TAboutForm* AboutForm = nullptr;
+TAdminForm* AdminForm = nullptr;
+TFixMorphForm* FixMorphForm = nullptr;
+TErrorForm* ErrorForm = nullptr;
+TMorphForm* MorphForm = nullptr;

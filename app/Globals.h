@@ -7,7 +7,22 @@ extern std::string helpFolder;        // dataFolder + "\help"
 extern std::string errorFolder;       // dataFolder + "\error"
 extern std::string scrambleAlphabet;  // forms the names of the vertex-list files
 
-// One pointer per form, set as the application creates it; MainForm is how code outside the
-// shell reaches the main window.
+// One pointer per form, set as the application creates it and valid until the program ends;
+// MainForm is how code outside the shell reaches the main window.
 class TMainForm;
+class TSettingsForm;
+class THelpForm;
+class TAboutForm;
+class TAdminForm;
+class TFixMorphForm;
+class TErrorForm;
+class TMorphForm;
+
 extern TMainForm* MainForm;
+extern TSettingsForm* SettingsForm;
+extern THelpForm* HelpForm;
+extern TAboutForm* AboutForm;
+extern TAdminForm* AdminForm;
+extern TFixMorphForm* FixMorphForm;
+extern TErrorForm* ErrorForm;
+extern TMorphForm* MorphForm;

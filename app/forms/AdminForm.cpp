@@ -1,0 +1,74 @@
+#include "app/forms/AdminForm.h"
+
+#include <string>
+#include <vector>
+
+#include "app/forms/ControlPlacement.h"
+
+using namespace placement;
+
+namespace {
+
+const std::vector<std::string> kTransformMeshNote = {
+    "The transform meshes should ", "be in the figures/temp directory ",
+    "as low.obj, medium.obj, and ", "high.obj."};
+
+TMemo* NoteMemo(TForm& form, TWinControl* parent, const std::string& name, int left, int top,
+                int width, int height) {
+    auto* memo = Place<TMemo>(form, parent, name, left, top, width, height);
+    memo->SetLines(kTransformMeshNote);
+    memo->SetEnabled(false);
+    return memo;
+}
+
+}  // namespace
+
+TAdminForm::TAdminForm() : TForm("AdminForm") {
+    SetCaption("Fitloom Admin");
+    SetBorderStyle(TBorderStyle::Dialog);
+    SetClientSize(443, 301);
+
+    BuildNewFigureGroup();
+    BuildFixMorphGroup();
+
+    ProgressLbl = Label(*this, this, "ProgressLbl", "", 8, 274, 220);
+    TestFigBtn = Button(*this, this, "TestFigBtn", "Test Figure Morph", 236, 268, 112);
+    CloseBtn = ResultButton(*this, this, "CloseBtn", "Close", mrOk, 356, 268, 79);
+}
+
+void TAdminForm::BuildNewFigureGroup() {
+    NewFigureGroup = PlaceCaptioned<TGroupBox>(*this, this, "NewFigureGroup", "Add New Figure", 8,
+                                               8, 252, 252);
+    TGroupBox* group = NewFigureGroup;
+    NameLbl = Label(*this, group, "NameLbl", "Name", 10, 24);
+    NameEdit = Edit(*this, group, "NameEdit", 70, 20, 172);
+    DirLbl = Label(*this, group, "DirLbl", "Directory", 10, 50);
+    DirEdit = Edit(*this, group, "DirEdit", 70, 46, 172);
+
+    XLbl = Label(*this, group, "XLbl", "X", 90, 74, 20);
+    YLbl = Label(*this, group, "YLbl", "Y", 148, 74, 20);
+    ZLbl = Label(*this, group, "ZLbl", "Z", 206, 74, 20);
+    ScaleLbl = Label(*this, group, "ScaleLbl", "Scale", 10, 96);
+    ScaleXEdit = Edit(*this, group, "ScaleXEdit", 70, 92, 54);
+    ScaleYEdit = Edit(*this, group, "ScaleYEdit", 129, 92, 54);
+    ScaleZEdit = Edit(*this, group, "ScaleZEdit", 188, 92, 54);
+    TransLbl = Label(*this, group, "TransLbl", "Trans", 10, 122);
+    TransXEdit = Edit(*this, group, "TransXEdit", 70, 118, 54);
+    TransYEdit = Edit(*this, group, "TransYEdit", 129, 118, 54);
+    TransZEdit = Edit(*this, group, "TransZEdit", 188, 118, 54);
+
+    Memo1 = NoteMemo(*this, group, "Memo1", 10, 148, 232, 64);
+    NewFigBtn = Button(*this, group, "NewFigBtn", "Add Figure", 10, 218, 100);
+}
+
+void TAdminForm::BuildFixMorphGroup() {
+    FixMorphGroup = PlaceCaptioned<TGroupBox>(*this, this, "FixMorphGroup", "Process Fix Morph",
+                                              268, 8, 167, 252);
+    TGroupBox* group = FixMorphGroup;
+    FixNameLbl = Label(*this, group, "FixNameLbl", "Fix Morph Name", 10, 20, 140);
+    FixNameEdit = Edit(*this, group, "FixNameEdit", 10, 38, 147);
+    FixFigCombo = Place<TComboBox>(*this, group, "FixFigCombo", 10, 66, 147, kRowHeight);
+    FixFigCombo->SetColor(clWindow);
+    Memo2 = NoteMemo(*this, group, "Memo2", 10, 96, 147, 116);
+    FixBtn = Button(*this, group, "FixBtn", "Create Fix Morph", 10, 218, 147);
+}

@@ -1,0 +1,20 @@
+#include "app/forms/MorphForm.h"
+
+#include "app/forms/ControlPlacement.h"
+
+using namespace placement;
+
+TMorphForm::TMorphForm() : TForm("MorphForm") {
+    SetCaption("Choose Morphs");
+    SetBorderStyle(TBorderStyle::Dialog);
+    SetPosition(TPosition::ScreenCenter);
+    SetClientSize(260, 340);
+
+    Cr2Lbl = Label(*this, this, "Cr2Lbl", "", 8, 8, 244);
+    Cr2Lbl->SetAlignment(TAlignment::Center);
+    MorphList = Place<TListBox>(*this, this, "MorphList", 8, 30, 244, 268);
+    MorphList->SetMultiSelect(true);
+    MorphList->SetColor(clWindow);
+    OkBtn = ResultButton(*this, this, "OkBtn", "OK", mrOk, 46, 306);
+    CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 139, 306);
+}
