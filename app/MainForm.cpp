@@ -127,8 +127,7 @@ void TMainForm::BuildAddMorphPage() {
     MorphList->SetMultiSelect(true);
     MorphList->SetColor(clWindow);
     MorphList->SetEnabled(false);  // while it has no rows
-    MorphListHelpBtn =
-        HelpButton(*this, page, "MorphListHelpBtn", "morph_list", kPageHelpLeft, 10);
+    MorphListHelpBtn = HelpButton(*this, page, "MorphListHelpBtn", "morph_list", kPageHelpLeft, 10);
 
     AddFixCheck = Check(*this, page, "AddFixCheck", "Fix", 8, 224, 60);
     FixMorphHelpBtn = HelpButton(*this, page, "FixMorphHelpBtn", "fix_morph", 72, 222);

@@ -13,7 +13,7 @@
 #include "platform/ui/Vcl.h"
 
 class TMainForm : public TForm {
-public:
+  public:
     TMainForm();
 
     // Clothing row.
@@ -126,7 +126,7 @@ public:
     void PokeCheckClick(TObject* Sender);
     void WeldCheckClick(TObject* Sender);
 
-private:
+  private:
     void BuildWindow();
     void BuildClothingRow();
     void BuildFigureRow();

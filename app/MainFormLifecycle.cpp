@@ -26,4 +26,6 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::FormShow(TObject*) {}
 
-void TMainForm::FormClose(TObject*) { debugLog.close(); }
+void TMainForm::FormClose(TObject*) {
+    debugLog.close();
+}

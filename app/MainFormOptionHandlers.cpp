@@ -11,8 +11,14 @@ void FollowCheck(const TCheckBox& check, TMaskEdit& edit) {
 
 }  // namespace
 
-void TMainForm::SkirtCheckClick(TObject*) { AddBonesCheck->SetEnabled(SkirtCheck->Checked()); }
+void TMainForm::SkirtCheckClick(TObject*) {
+    AddBonesCheck->SetEnabled(SkirtCheck->Checked());
+}
 
-void TMainForm::PokeCheckClick(TObject*) { FollowCheck(*PokeCheck, *PokeEdit); }
+void TMainForm::PokeCheckClick(TObject*) {
+    FollowCheck(*PokeCheck, *PokeEdit);
+}
 
-void TMainForm::WeldCheckClick(TObject*) { FollowCheck(*WeldCheck, *WeldEdit); }
+void TMainForm::WeldCheckClick(TObject*) {
+    FollowCheck(*WeldCheck, *WeldEdit);
+}

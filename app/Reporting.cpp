@@ -10,7 +10,8 @@
 namespace {
 
 void WriteLogLine(TMainForm& form, const std::string& text) {
-    if (!form.debugLog.is_open()) return;
+    if (!form.debugLog.is_open())
+        return;
     form.debugLog << text << "\r\n";
     form.debugLog.flush();
 }
@@ -26,56 +27,67 @@ std::string PutErrorOnStatusLine(TMainForm& form, const std::string& message) {
 // The bar cannot leave its range, whatever a caller's arithmetic gave (a 0/0 included).
 int BarPosition(double fraction) {
     double position = std::trunc(fraction * 100.0);
-    if (!(position >= 0.0)) return 0;
-    if (position > 100.0) return 100;
+    if (!(position >= 0.0))
+        return 0;
+    if (position > 100.0)
+        return 100;
     return static_cast<int>(position);
 }
 
 std::string ZeroPadded(unsigned value, std::size_t width) {
     std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
     return digits;
 }
 
 }  // namespace
 
 void ShowStatus(TMainForm* form, const std::string& text) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     form->ProgressLbl->SetCaption(text);
     form->Repaint();
 }
 
 void SetProgress(TMainForm* form, double fraction) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     form->ProgressBar->SetPosition(BarPosition(fraction));
     form->ProgressLbl->Repaint();
     form->ProgressBar->Repaint();
     form->Repaint();
-    if (!form->Visible()) form->Show();
+    if (!form->Visible())
+        form->Show();
     form->BringToFront();
 }
 
 void LogLine(TMainForm* form, const std::string& text) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     WriteLogLine(*form, text);
 }
 
 void LogList(TMainForm* form, const std::string& title, const std::vector<std::string>& items) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     WriteLogLine(*form, title + ":");
     for (const std::string& item : items) WriteLogLine(*form, "\t" + item);
 }
 
 void ReportError(TMainForm* form, const std::string& message) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     PutErrorOnStatusLine(*form, message);
 }
 
 void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std::string& topic) {
-    if (form == nullptr) return;
+    if (form == nullptr)
+        return;
     std::string topicPath = errorFolder + "\\" + topic + ".rtf";
     std::string text = PutErrorOnStatusLine(*form, message);
-    if (form->batchMode || ErrorForm == nullptr) return;
+    if (form->batchMode || ErrorForm == nullptr)
+        return;
     ErrorForm->ErrorLbl->SetCaption(text);
     ErrorForm->topicPath = topicPath;
     ErrorForm->ShowModal();
@@ -84,8 +96,10 @@ void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std
 std::string FormatElapsedTime(TDateTime duration) {
     DecodedTime time = DecodeTime(duration);
     std::string text;
-    if (time.hours > 0) text += std::to_string(time.hours) + " hours, ";
-    if (time.minutes > 0) text += std::to_string(time.minutes) + " minutes, ";
+    if (time.hours > 0)
+        text += std::to_string(time.hours) + " hours, ";
+    if (time.minutes > 0)
+        text += std::to_string(time.minutes) + " minutes, ";
     text += std::to_string(time.seconds) + "." + ZeroPadded(time.milliseconds, 3) + " seconds";
     return text;
 }

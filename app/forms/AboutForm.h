@@ -3,7 +3,7 @@
 #include "platform/ui/Vcl.h"
 
 class TAboutForm : public TForm {
-public:
+  public:
     TAboutForm();
 
     TImage* AboutImage;

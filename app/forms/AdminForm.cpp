@@ -9,9 +9,9 @@ using namespace placement;
 
 namespace {
 
-const std::vector<std::string> kTransformMeshNote = {
-    "The transform meshes should ", "be in the figures/temp directory ",
-    "as low.obj, medium.obj, and ", "high.obj."};
+const std::vector<std::string> kTransformMeshNote = {"The transform meshes should ",
+                                                     "be in the figures/temp directory ",
+                                                     "as low.obj, medium.obj, and ", "high.obj."};
 
 TMemo* NoteMemo(TForm& form, TWinControl* parent, const std::string& name, int left, int top,
                 int width, int height) {
@@ -37,8 +37,8 @@ TAdminForm::TAdminForm() : TForm("AdminForm") {
 }
 
 void TAdminForm::BuildNewFigureGroup() {
-    NewFigureGroup = PlaceCaptioned<TGroupBox>(*this, this, "NewFigureGroup", "Add New Figure", 8,
-                                               8, 252, 252);
+    NewFigureGroup =
+        PlaceCaptioned<TGroupBox>(*this, this, "NewFigureGroup", "Add New Figure", 8, 8, 252, 252);
     TGroupBox* group = NewFigureGroup;
     NameLbl = Label(*this, group, "NameLbl", "Name", 10, 24);
     NameEdit = Edit(*this, group, "NameEdit", 70, 20, 172);

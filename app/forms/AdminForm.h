@@ -4,7 +4,7 @@
 #include "platform/ui/Vcl.h"
 
 class TAdminForm : public TForm {
-public:
+  public:
     TAdminForm();
 
     TGroupBox* NewFigureGroup;
@@ -37,7 +37,7 @@ public:
     TButton* CloseBtn;
     TLabel* ProgressLbl;
 
-private:
+  private:
     void BuildNewFigureGroup();
     void BuildFixMorphGroup();
 };

@@ -7,13 +7,13 @@
 
 namespace placement {
 
-inline constexpr int kHelpSize = 21;  // the square "?" buttons
+inline constexpr int kHelpSize = 21;   // the square "?" buttons
 inline constexpr int kRowHeight = 21;  // edits and drop-down lists
 inline constexpr int kCheckHeight = 17;
 
 template <class T>
-T* Place(TForm& form, TWinControl* parent, const std::string& name, int left, int top,
-         int width, int height) {
+T* Place(TForm& form, TWinControl* parent, const std::string& name, int left, int top, int width,
+         int height) {
     T* control = form.Make<T>(parent, name);
     control->SetBounds(left, top, width, height);
     return control;
@@ -57,8 +57,7 @@ inline TButton* HelpButton(TForm& form, TWinControl* parent, const std::string& 
 
 inline TCheckBox* Check(TForm& form, TWinControl* parent, const std::string& name,
                         const std::string& caption, int left, int top, int width = 200) {
-    return PlaceCaptioned<TCheckBox>(form, parent, name, caption, left, top, width,
-                                     kCheckHeight);
+    return PlaceCaptioned<TCheckBox>(form, parent, name, caption, left, top, width, kCheckHeight);
 }
 
 inline TEdit* Edit(TForm& form, TWinControl* parent, const std::string& name, int left, int top,

@@ -5,7 +5,7 @@
 #include "platform/ui/Vcl.h"
 
 class TErrorForm : public TForm {
-public:
+  public:
     TErrorForm();
 
     TLabel* ErrorLbl;

@@ -19,8 +19,8 @@ TFixMorphForm::TFixMorphForm() : TForm("FixMorphForm") {
     TargetEdit = ReadOnlyEdit(*this, this, "TargetEdit", 96, 62, 168);
     MorphParmsHelpBtn = HelpButton(*this, this, "MorphParmsHelpBtn", "fix_morph_data", 270, 36);
 
-    FixMorphGroup = PlaceCaptioned<TGroupBox>(*this, this, "FixMorphGroup", "Fix Morphs", 8, 94,
-                                              284, 272);
+    FixMorphGroup =
+        PlaceCaptioned<TGroupBox>(*this, this, "FixMorphGroup", "Fix Morphs", 8, 94, 284, 272);
     TGroupBox* group = FixMorphGroup;
     FixMorphHeadingLbl = Label(*this, group, "FixMorphHeadingLbl", "Fix Morph", 12, 20, 140);
     AmountHeadingLbl = Label(*this, group, "AmountHeadingLbl", "Amount", 168, 20, 50);

@@ -3,7 +3,7 @@
 #include "platform/ui/Vcl.h"
 
 class TFixMorphForm : public TForm {
-public:
+  public:
     TFixMorphForm();
 
     TLabel* ClothingLbl;

@@ -3,7 +3,7 @@
 #include "platform/ui/Vcl.h"
 
 class THelpForm : public TForm {
-public:
+  public:
     THelpForm();
 
     TRichEdit* HelpRichEdit;

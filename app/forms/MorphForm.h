@@ -3,7 +3,7 @@
 #include "platform/ui/Vcl.h"
 
 class TMorphForm : public TForm {
-public:
+  public:
     TMorphForm();
 
     TLabel* Cr2Lbl;

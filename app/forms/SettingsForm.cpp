@@ -33,12 +33,12 @@ TSettingsForm::TSettingsForm() : TForm("SettingsForm") {
 }
 
 void TSettingsForm::BuildRuntimeGroup() {
-    RuntimeGroup = PlaceCaptioned<TGroupBox>(*this, this, "RuntimeGroup", "Poser Runtimes", 8, 8,
-                                             404, 190);
-    RuntimeDriveBox = Place<TDriveComboBox>(*this, RuntimeGroup, "RuntimeDriveBox", 10, 20, 200,
-                                            kRowHeight);
-    RuntimeDirBox = Place<TDirectoryListBox>(*this, RuntimeGroup, "RuntimeDirBox", 10, 46, 200,
-                                             134);
+    RuntimeGroup =
+        PlaceCaptioned<TGroupBox>(*this, this, "RuntimeGroup", "Poser Runtimes", 8, 8, 404, 190);
+    RuntimeDriveBox =
+        Place<TDriveComboBox>(*this, RuntimeGroup, "RuntimeDriveBox", 10, 20, 200, kRowHeight);
+    RuntimeDirBox =
+        Place<TDirectoryListBox>(*this, RuntimeGroup, "RuntimeDirBox", 10, 46, 200, 134);
     RuntimeDirBox->SetColor(clWindow);
     RuntimeDriveBox->SetDirList(RuntimeDirBox);
 
@@ -83,6 +83,6 @@ void TSettingsForm::BuildAdvancedGroup() {
         Check(*this, group, "NewAlgorithmCheck", "Faster influence algorithm", 210, 98, 160);
     FasterHelpBtn = HelpButton(*this, group, "FasterHelpBtn", "faster_algorithm", 374, 96);
 
-    Disable({OBJRadio, BothRadio, OverrideOBJCheck, OverrideCR2Check, OBJ_CR2HelpBtn,
-             RegroupCheck, RegroupHelpBtn, MatCheck, MatHelpBtn, InfluencesCheck, InfHelpBtn});
+    Disable({OBJRadio, BothRadio, OverrideOBJCheck, OverrideCR2Check, OBJ_CR2HelpBtn, RegroupCheck,
+             RegroupHelpBtn, MatCheck, MatHelpBtn, InfluencesCheck, InfHelpBtn});
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/Vcl.h"
 
 class TSettingsForm : public TForm {
-public:
+  public:
     TSettingsForm();
 
     TGroupBox* RuntimeGroup;
@@ -37,7 +37,7 @@ public:
     TButton* OkBtn;
     TButton* CancelBtn;
 
-private:
+  private:
     void BuildRuntimeGroup();
     void BuildAdvancedGroup();
 };

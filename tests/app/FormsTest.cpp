@@ -71,9 +71,11 @@ void ExpectNeatLayout(const TWinControl& container, int width, int height) {
             EXPECT_FALSE(overlap) << c.Name() << " and " << d.Name();
         }
         auto* group = dynamic_cast<const TGroupBox*>(&c);
-        if (group != nullptr) ExpectNeatLayout(*group, group->Width(), group->Height());
+        if (group != nullptr)
+            ExpectNeatLayout(*group, group->Width(), group->Height());
         auto* pages = dynamic_cast<const TPageControl*>(&c);
-        if (pages != nullptr) ExpectNeatLayout(*pages, pages->Width(), pages->Height());
+        if (pages != nullptr)
+            ExpectNeatLayout(*pages, pages->Width(), pages->Height());
     }
 }
 
@@ -105,15 +107,16 @@ TEST_F(FormsTest, TheSettingsDialogStartsWithTheCreationStates) {
         bool enabled;
     };
     auto checked = [](const TWinControl* control) {
-        if (auto* box = dynamic_cast<const TCheckBox*>(control)) return box->Checked();
+        if (auto* box = dynamic_cast<const TCheckBox*>(control))
+            return box->Checked();
         return dynamic_cast<const TRadioButton*>(control)->Checked();
     };
     const TSettingsForm& s = *SettingsForm;
     const Option options[] = {
-        {s.OBJRadio, false, false},          {s.BothRadio, true, false},
-        {s.OverrideOBJCheck, false, false},  {s.OverrideCR2Check, false, false},
-        {s.RegroupCheck, false, false},      {s.MatCheck, true, false},
-        {s.InfluencesCheck, true, false},    {s.NewAlgorithmCheck, false, true},
+        {s.OBJRadio, false, false},         {s.BothRadio, true, false},
+        {s.OverrideOBJCheck, false, false}, {s.OverrideCR2Check, false, false},
+        {s.RegroupCheck, false, false},     {s.MatCheck, true, false},
+        {s.InfluencesCheck, true, false},   {s.NewAlgorithmCheck, false, true},
         {s.UseAdvancedCheck, false, true},
     };
     for (const Option& o : options) {

@@ -103,15 +103,24 @@ TEST_F(MainFormTest, StartsInItsInitialState) {
 
 TEST_F(MainFormTest, EveryHelpButtonCarriesItsTopic) {
     const std::pair<const char*, const char*> buttons[] = {
-        {"ChooseHelpBtn", "choose_clothing"}, {"FromHelpBtn", "from_figure"},
-        {"QualityHelpBtn", "quality"},        {"ToHelpBtn", "to_figure"},
-        {"SkirtHelpBtn", "skirt"},            {"HHFHelpBtn", "hhf"},
-        {"FixPoseHelpBtn", "falloff"},        {"PokeHelpBtn", "gen_poke_fix"},
-        {"TransferHelpBtn", "transfer"},      {"WeldHelpBtn", "weld"},
-        {"MorphListHelpBtn", "morph_list"},   {"FixMorphHelpBtn", "fix_morph"},
-        {"JCMHelpBtn", "jcm"},                {"ConvertHelpBtn", "converting"},
-        {"BatchAddHelpBtn", "batch_add"},     {"FigureHelpBtn", "figure_list"},
-        {"BatchListHelpBtn", "batch_list"},   {"BatchRunHelpBtn", "batch_run"},
+        {"ChooseHelpBtn", "choose_clothing"},
+        {"FromHelpBtn", "from_figure"},
+        {"QualityHelpBtn", "quality"},
+        {"ToHelpBtn", "to_figure"},
+        {"SkirtHelpBtn", "skirt"},
+        {"HHFHelpBtn", "hhf"},
+        {"FixPoseHelpBtn", "falloff"},
+        {"PokeHelpBtn", "gen_poke_fix"},
+        {"TransferHelpBtn", "transfer"},
+        {"WeldHelpBtn", "weld"},
+        {"MorphListHelpBtn", "morph_list"},
+        {"FixMorphHelpBtn", "fix_morph"},
+        {"JCMHelpBtn", "jcm"},
+        {"ConvertHelpBtn", "converting"},
+        {"BatchAddHelpBtn", "batch_add"},
+        {"FigureHelpBtn", "figure_list"},
+        {"BatchListHelpBtn", "batch_list"},
+        {"BatchRunHelpBtn", "batch_run"},
     };
     for (const auto& [name, topic] : buttons) {
         auto* button = dynamic_cast<TButton*>(MainForm->FindComponent(name));

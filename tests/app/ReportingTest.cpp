@@ -25,9 +25,15 @@ struct ProgressCase {
 
 TEST_F(ReportingTest, SetProgressTruncatesTowardZeroWithinTheBar) {
     const ProgressCase cases[] = {
-        {0.5, 50}, {0.999, 99}, {1.0, 100}, {0.0, 0}, {0.014, 1},
+        {0.5, 50},
+        {0.999, 99},
+        {1.0, 100},
+        {0.0, 0},
+        {0.014, 1},
         // Outside the bar's range it stops at the ends; 0/0 from an empty input counts as 0.
-        {1.5, 100}, {-0.25, 0}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {1.5, 100},
+        {-0.25, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const ProgressCase& c : cases) {
         SetProgress(MainForm, c.fraction);
@@ -74,7 +80,9 @@ TEST_F(ReportingTest, LogLinesEndWithCrLfAndListItemsWithATab) {
     };
     const LogCase cases[] = {
         {"Runtime list", {}, "Runtime list:\r\n"},
-        {"Runtime list", {"D:\\Content", "E:\\Poser"}, "Runtime list:\r\n\tD:\\Content\r\n\tE:\\Poser\r\n"},
+        {"Runtime list",
+         {"D:\\Content", "E:\\Poser"},
+         "Runtime list:\r\n\tD:\\Content\r\n\tE:\\Poser\r\n"},
     };
     std::string expected = kLogStart;
     for (const LogCase& c : cases) {

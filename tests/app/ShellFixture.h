@@ -24,7 +24,9 @@ class WorkingFolder {
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
     std::string Path() const { return temp_.Path(); }  // Windows form
-    std::string Native(const std::string& relative) const { return temp_.Native() + "/" + relative; }
+    std::string Native(const std::string& relative) const {
+        return temp_.Native() + "/" + relative;
+    }
 
     std::string Read(const std::string& relative) const {
         std::ifstream file(Native(relative), std::ios::binary);

@@ -43,7 +43,7 @@ TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
     EXPECT_EQ(folder.Read("debug.txt"), "Debug file opened\r\n");
 }
 
-TEST(StartupTest, CreatesTheEightFormsWithTheMainWindowFirst) {
+TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
     WorkingFolder folder;
     HeadlessBackend backend;
     backend.QueueLoopAction([] {
@@ -52,10 +52,10 @@ TEST(StartupTest, CreatesTheEightFormsWithTheMainWindowFirst) {
             const char* name;
         };
         const Created forms[] = {
-            {MainForm, "MainForm"},         {SettingsForm, "SettingsForm"},
-            {HelpForm, "HelpForm"},         {AboutForm, "AboutForm"},
-            {AdminForm, "AdminForm"},       {FixMorphForm, "FixMorphForm"},
-            {ErrorForm, "ErrorForm"},       {MorphForm, "MorphForm"},
+            {MainForm, "MainForm"},   {SettingsForm, "SettingsForm"},
+            {HelpForm, "HelpForm"},   {AboutForm, "AboutForm"},
+            {AdminForm, "AdminForm"}, {FixMorphForm, "FixMorphForm"},
+            {ErrorForm, "ErrorForm"}, {MorphForm, "MorphForm"},
         };
         for (const Created& created : forms) {
             ASSERT_NE(created.form, nullptr) << created.name;

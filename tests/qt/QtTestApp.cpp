@@ -1,0 +1,49 @@
+#include "tests/qt/QtTestApp.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+QtBackend& SharedQtBackend() {
+    static int argc = 1;
+    static char name[] = "fitloom_qt_smoke";
+    static char* argv[] = {name, nullptr};
+    static QtBackend backend(argc, argv);
+    return backend;
+}
+
+QtTestApp::QtTestApp() : application_(std::make_unique<TApplication>(SharedQtBackend())) {
+    application_->Initialize();
+}
+
+QtTestApp::~QtTestApp() {
+    application_.reset();  // the forms go first; their windows follow before any event runs
+    SharedQtBackend().DiscardWindows();
+}
+
+QImage PictureOf(QtBackend& backend, TForm& form) {
+    QWidget& window = backend.Realize(form);
+    window.adjustSize();
+    return window.grab().toImage();
+}
+
+bool IsBlank(const QImage& picture) {
+    if (picture.isNull()) return true;
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != first) return false;
+        }
+    }
+    return true;
+}
+
+std::string SaveScreenshot(const QImage& picture, const std::string& name) {
+    const char* dir = std::getenv("FITLOOM_SCREENSHOT_DIR");
+    const std::filesystem::path folder = dir != nullptr && *dir != '\0' ? dir : "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (name + ".png");
+    picture.save(QString::fromStdString(file.string()), "PNG");
+    return file.string();
+}
