@@ -137,12 +137,12 @@ void TMainForm::BuildAddMorphPage() {
 }
 
 void TMainForm::BuildActionButtons() {
-    ConvertBtn = Button(*this, this, "ConvertBtn", "Convert Clothing", 10, 376, 164, 34);
-    ConvertBtn->SetFont({.name = "Times New Roman", .size = 14, .bold = true, .italic = true});
+    ConvertBtn = Button(*this, this, "ConvertBtn", "Convert Clothing", 10, 376, 152, 34);
+    ConvertBtn->SetFont({.name = "Times New Roman", .size = 12, .bold = true, .italic = true});
     ConvertBtn->SetEnabled(false);
-    ConvertHelpBtn = HelpButton(*this, this, "ConvertHelpBtn", "converting", 178, 382);
+    ConvertHelpBtn = HelpButton(*this, this, "ConvertHelpBtn", "converting", 166, 382);
 
-    BatchAddBtn = Button(*this, this, "BatchAddBtn", "Add To Batch -->", 204, 376, 92, 34);
+    BatchAddBtn = Button(*this, this, "BatchAddBtn", "Add To Batch -->", 192, 376, 104, 34);
     BatchAddBtn->SetEnabled(false);
     BatchAddHelpBtn = HelpButton(*this, this, "BatchAddHelpBtn", "batch_add", 299, 382);
 }

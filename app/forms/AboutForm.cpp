@@ -1,5 +1,7 @@
 #include "app/forms/AboutForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,24 +19,28 @@ std::uint32_t Rgb(int r, int g, int b) {
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
 
-// Our own picture, drawn rather than shipped: a dusk gradient crossed by woven threads.
+// Our own picture, drawn rather than shipped: three threads woven across a dusk sky.
 std::vector<std::uint32_t> WovenPicture() {
+    struct Thread {
+        double phase, amplitude, r, g, b;
+    };
+    const Thread threads[] = {
+        {0.0, 28.0, 250, 200, 90}, {2.1, 22.0, 240, 120, 100}, {4.2, 34.0, 170, 230, 220}};
     std::vector<std::uint32_t> pixels;
     pixels.reserve(kPictureWidth * kPictureHeight);
     for (int y = 0; y < kPictureHeight; ++y) {
         for (int x = 0; x < kPictureWidth; ++x) {
-            int r = 40 + 60 * y / kPictureHeight;
-            int g = 60 + 40 * x / kPictureWidth;
-            int b = 120 + 100 * (kPictureHeight - y) / kPictureHeight;
-            bool warp = (x / 6) % 4 == 0;
-            bool weft = (y / 6) % 4 == 0;
-            bool over = ((x / 24) + (y / 24)) % 2 == 0;
-            if ((warp && (over || !weft)) || (weft && !warp)) {
-                r = (r + 235) / 2;
-                g = (g + 200) / 2;
-                b = (b + 140) / 2;
+            double t = static_cast<double>(y) / kPictureHeight;
+            double r = 20 + 40 * t, g = 30 + 70 * t, b = 90 + 60 * t;
+            for (const Thread& thread : threads) {
+                double centre =
+                    kPictureHeight / 2.0 + thread.amplitude * std::sin(x / 22.0 + thread.phase);
+                double cover = std::clamp(2.5 - std::abs(y - centre), 0.0, 1.0);
+                r += (thread.r - r) * cover;
+                g += (thread.g - g) * cover;
+                b += (thread.b - b) * cover;
             }
-            pixels.push_back(Rgb(r, g, b));
+            pixels.push_back(Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)));
         }
     }
     return pixels;

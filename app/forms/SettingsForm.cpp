@@ -71,16 +71,16 @@ void TSettingsForm::BuildAdvancedGroup() {
         Check(*this, group, "OverrideCR2Check", "Override output CR2 location", 10, 90, 180);
     OBJ_CR2HelpBtn = HelpButton(*this, group, "OBJ_CR2HelpBtn", "override", 168, 30);
 
-    RegroupCheck = Check(*this, group, "RegroupCheck", "Do not regroup OBJ", 210, 20, 160);
+    RegroupCheck = Check(*this, group, "RegroupCheck", "Do not regroup OBJ", 200, 20, 170);
     RegroupHelpBtn = HelpButton(*this, group, "RegroupHelpBtn", "regroup", 374, 18);
-    MatCheck = Check(*this, group, "MatCheck", "Copy materials", 210, 46, 160);
+    MatCheck = Check(*this, group, "MatCheck", "Copy materials", 200, 46, 170);
     MatCheck->SetChecked(true);
     MatHelpBtn = HelpButton(*this, group, "MatHelpBtn", "copy_mats", 374, 44);
-    InfluencesCheck = Check(*this, group, "InfluencesCheck", "Save influences", 210, 72, 160);
+    InfluencesCheck = Check(*this, group, "InfluencesCheck", "Save influences", 200, 72, 170);
     InfluencesCheck->SetChecked(true);
     InfHelpBtn = HelpButton(*this, group, "InfHelpBtn", "influences", 374, 70);
     NewAlgorithmCheck =
-        Check(*this, group, "NewAlgorithmCheck", "Faster influence algorithm", 210, 98, 160);
+        Check(*this, group, "NewAlgorithmCheck", "Faster influence algorithm", 200, 98, 170);
     FasterHelpBtn = HelpButton(*this, group, "FasterHelpBtn", "faster_algorithm", 374, 96);
 
     Disable({OBJRadio, BothRadio, OverrideOBJCheck, OverrideCR2Check, OBJ_CR2HelpBtn, RegroupCheck,

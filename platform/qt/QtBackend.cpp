@@ -20,6 +20,7 @@ QtBackend::QtBackend(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
     // The model decides when the program ends: closing the main form terminates it.
     QApplication::setQuitOnLastWindowClosed(false);
+    qtui::InstallFontSubstitutes();
 }
 
 QtBackend::~QtBackend() = default;

@@ -19,6 +19,23 @@ QString NativePathToQString(const std::string& nativePath) {
 
 std::string QStringToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+void InstallFontSubstitutes() {
+    for (const char* narrowSans : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"}) {
+        QFont::insertSubstitutions(QString::fromLatin1(narrowSans),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("DejaVu Sans Condensed")});
+    }
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("DejaVu Serif Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                QStringLiteral("DejaVu Sans Mono")});
+}
+
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>(color & 0xFF));

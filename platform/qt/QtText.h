@@ -19,6 +19,10 @@ std::string FromQString(const QString& text);
 QString NativePathToQString(const std::string& nativePath);
 std::string QStringToNativePath(const QString& path);
 
+// The forms name the Windows fonts they were designed with; where those are missing, fonts of
+// the same metrics, else narrow ones, keep captions inside their controls.
+void InstallFontSubstitutes();
+
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 

@@ -2,7 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "app/forms/AboutForm.h"
+#include "app/forms/AdminForm.h"
+#include "app/forms/ErrorForm.h"
+#include "app/forms/FixMorphForm.h"
+#include "app/forms/HelpForm.h"
+#include "app/forms/MorphForm.h"
+#include "app/forms/SettingsForm.h"
 #include "tests/qt/DemoForm.h"
 #include "tests/qt/QtTestApp.h"
 
@@ -22,6 +32,49 @@ TEST(QtSmoke, DemoFormOfEveryControlKind) {
     TDemoForm* form = nullptr;
     test.App().CreateForm(form);
     ExpectPicture(test.Backend(), *form);
+}
+
+// The main window takes its data folder from the working directory and opens its debug log
+// there: the forms are made in a fresh folder.
+class FreshWorkingFolder {
+public:
+    FreshWorkingFolder()
+        : previous_(std::filesystem::current_path()),
+          folder_(std::filesystem::temp_directory_path() / "fitloom_qt_smoke_data") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+    }
+    ~FreshWorkingFolder() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    FreshWorkingFolder(const FreshWorkingFolder&) = delete;
+    FreshWorkingFolder& operator=(const FreshWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+// The global form pointers are cleared once the application has destroyed the forms.
+struct ForgetFormsAtEnd {
+    ~ForgetFormsAtEnd() { ForgetFitloomForms(); }
+};
+
+TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
+    FreshWorkingFolder folder;
+    ForgetFormsAtEnd forget;
+    QtTestApp test;
+    test.App().SetTitle("Fitloom");
+    CreateFitloomForms(test.App());
+    const std::vector<TForm*> forms = {MainForm,  SettingsForm, HelpForm,  AboutForm,
+                                       AdminForm, FixMorphForm, ErrorForm, MorphForm};
+    for (TForm* form : forms) {
+        ASSERT_NE(form, nullptr);
+        ExpectPicture(test.Backend(), *form);
+    }
 }
 
 }  // namespace
