@@ -29,8 +29,7 @@ bool IsInsideCageBounds(const Cage& cage, double x, double y, double z) {
     Vector high{-99999.0, -99999.0, -99999.0};
     for (const Vector& corner : cage) {
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y),
-                std::max(high.z, corner.z)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
     }
     return x >= low.x && x <= high.x && y >= low.y && y <= high.y && z >= low.z && z <= high.z;
 }

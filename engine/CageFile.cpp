@@ -27,7 +27,14 @@ constexpr std::array<RingBox, kCageRecordCount> kRecordBoxes{{
 
 // For each cage corner: whether it lies on the upper ring (c = 1) and its ring position.
 constexpr std::array<std::pair<bool, int>, 8> kCornerPlaces{{
-    {true, 3}, {true, 2}, {true, 1}, {true, 0}, {false, 3}, {false, 2}, {false, 1}, {false, 0},
+    {true, 3},
+    {true, 2},
+    {true, 1},
+    {true, 0},
+    {false, 3},
+    {false, 2},
+    {false, 1},
+    {false, 0},
 }};
 
 Cage Mirrored(Cage cage) {

@@ -22,15 +22,17 @@ bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement&
                            const FigurePlacement& to) {
     if (!IsUsableScale(from.scale) || !IsUsableScale(to.scale) || !IsFinite(from.translation) ||
         !IsFinite(to.translation)) {
-        LogLine(MainForm, "\tCould not scale the mesh: a figure's scale has a zero component or "
-                          "its scale or translation is not a number.");
+        LogLine(MainForm,
+                "\tCould not scale the mesh: a figure's scale has a zero component or "
+                "its scale or translation is not a number.");
         return false;
     }
     const Vector factor{to.scale.x / from.scale.x, to.scale.y / from.scale.y,
                         to.scale.z / from.scale.z};
     if (!IsFinite(factor)) {
-        LogLine(MainForm, "\tCould not scale the mesh: the ratio of the figures' scales is too "
-                          "large.");
+        LogLine(MainForm,
+                "\tCould not scale the mesh: the ratio of the figures' scales is too "
+                "large.");
         return false;
     }
     const Vector offset = to.translation - from.translation;

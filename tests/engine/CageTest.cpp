@@ -82,7 +82,7 @@ TEST(CageTest, WriterBuildsBoxesFromFourRingsThatTheReaderTakesBack) {
                               {true, false, false, false, false, true, false}));
     const std::vector<Cage> cages = LoadCageFile(path);
     ASSERT_EQ(cages.size(), 4u);
-    EXPECT_EQ(cages[0], Box());  // rings 0 to 1
+    EXPECT_EQ(cages[0], Box());                                   // rings 0 to 1
     ExpectNear(CagePoint(cages[2], 0.5, 0.5, 1), {0.5, 0.5, 3});  // rings 0 to 3
 
     std::ifstream in(folder.Native() + "/cages.txt", std::ios::binary);
@@ -90,8 +90,8 @@ TEST(CageTest, WriterBuildsBoxesFromFourRingsThatTheReaderTakesBack) {
     std::getline(in, firstLine);
     EXPECT_EQ(firstLine, "0 1 1 1 1 1 1 0 1 0 0 1 0 1 0 1 1 0 1 0 0 0 0 0\r");
 
-    EXPECT_FALSE(WriteCageFile(path, mesh, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-                               {true}));
+    EXPECT_FALSE(
+        WriteCageFile(path, mesh, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {true}));
     ASSERT_TRUE(WriteDefaultCageFile(path, mesh));
     EXPECT_EQ(LoadCageFile(path).size(), 14u);
 }

@@ -41,7 +41,8 @@ TEST(FixMorphFileTest, ReadsCompleteRecordsUpToTheFirstThatFails) {
 
 TEST(FixMorphFileTest, NamesTheFileOfEachQuality) {
     dataFolder = "C:\\data";
-    EXPECT_EQ(FixMorphFilePath("Whole Body", 0), "C:\\data\\figures\\fix morphs\\Whole Body_low.dif");
+    EXPECT_EQ(FixMorphFilePath("Whole Body", 0),
+              "C:\\data\\figures\\fix morphs\\Whole Body_low.dif");
     EXPECT_EQ(FixMorphFilePath("Chest", 1), "C:\\data\\figures\\fix morphs\\Chest_medium.dif");
     EXPECT_EQ(FixMorphFilePath("Chest", 2), "C:\\data\\figures\\fix morphs\\Chest_high.dif");
     EXPECT_EQ(FixMorphQualityIndex(nullptr), 0);

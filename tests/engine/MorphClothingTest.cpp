@@ -103,9 +103,9 @@ TEST_F(MorphClothingTest, FixDeltasMoveTheFirstTargetVerticesAndStayThere) {
 TEST_F(MorphClothingTest, AVertexWithoutInfluencesFailsAfterTheFixDeltas) {
     const WavefrontOBJ source = Mesh({{0, 0, 0}});
     WavefrontOBJ target = source;
-    const std::string result = MorphClothing(source, target, Mesh({{0, 0, 1}}),
-                                             Mesh({{0, 0, 0}, {1, 1, 1}}), OutputPath(),
-                                             {{{0, 1}}, {}});
+    const std::string result =
+        MorphClothing(source, target, Mesh({{0, 0, 1}}), Mesh({{0, 0, 0}, {1, 1, 1}}), OutputPath(),
+                      {{{0, 1}}, {}});
     EXPECT_EQ(result, "Could not morph clothing.");
     EXPECT_EQ(target.vertices[0], (Vector{0, 0, 1}));
     EXPECT_FALSE(OutputWritten());
@@ -120,17 +120,31 @@ TEST_F(MorphClothingTest, InputsThatDoNotFitAreRefusedBeforeAnythingChanges) {
         InfluenceTable influences;
         const char* logLine;
     } cases[] = {
-        {"fix deltas longer than the target", {{0, 0, 0}, {0, 0, 0}},
-         {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, {{{0, 1}}, {{1, 1}}},
+        {"fix deltas longer than the target",
+         {{0, 0, 0}, {0, 0, 0}},
+         {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+         {{{0, 1}}, {{1, 1}}},
          "\tThe fix deltas have 3 vertices, the target template only 2.\r\n"},
-        {"target shorter than the source", {{0, 0, 0}}, {{1, 0, 0}}, {{{0, 1}}, {{1, 1}}},
+        {"target shorter than the source",
+         {{0, 0, 0}},
+         {{1, 0, 0}},
+         {{{0, 1}}, {{1, 1}}},
          "\tThe target template has 1 vertices, the source template 2.\r\n"},
-        {"an influence list missing", {{0, 0, 0}, {0, 0, 0}}, {{1, 0, 0}}, {{{0, 1}}},
+        {"an influence list missing",
+         {{0, 0, 0}, {0, 0, 0}},
+         {{1, 0, 0}},
+         {{{0, 1}}},
          "\tThe influence table has 1 lists for 2 clothing vertices.\r\n"},
-        {"an index past the source", {{0, 0, 0}, {0, 0, 0}}, {{1, 0, 0}}, {{{0, 1}}, {{2, 1}}},
+        {"an index past the source",
+         {{0, 0, 0}, {0, 0, 0}},
+         {{1, 0, 0}},
+         {{{0, 1}}, {{2, 1}}},
          "\tClothing vertex 1 is bound to template vertex 2, outside the source template of 2 "
          "vertices.\r\n"},
-        {"a negative index", {{0, 0, 0}, {0, 0, 0}}, {{1, 0, 0}}, {{{-1, 1}}, {{0, 1}}},
+        {"a negative index",
+         {{0, 0, 0}, {0, 0, 0}},
+         {{1, 0, 0}},
+         {{{-1, 1}}, {{0, 1}}},
          "\tClothing vertex 0 is bound to template vertex -1, outside the source template of 2 "
          "vertices.\r\n"},
     };

@@ -14,15 +14,18 @@ struct RecipeCase {
 
 std::vector<std::pair<std::string, double>> Entries(const std::vector<MorphRecipeEntry>& recipe) {
     std::vector<std::pair<std::string, double>> entries;
-    for (const MorphRecipeEntry& entry : recipe) entries.emplace_back(entry.fixMorphName, entry.weight);
+    for (const MorphRecipeEntry& entry : recipe)
+        entries.emplace_back(entry.fixMorphName, entry.weight);
     return entries;
 }
 
 TEST(MorphRecipeTest, ReadsPairsUntilAWeightCannotBeRead) {
     const RecipeCase cases[] = {
-        {"three pairs", "Chest\r\n0.5\r\nBelly\r\n0\r\nHips\r\n2\r\n",
+        {"three pairs",
+         "Chest\r\n0.5\r\nBelly\r\n0\r\nHips\r\n2\r\n",
          {{"Chest", 0.5}, {"Belly", 0}, {"Hips", 2}}},
-        {"blanks before and text after a weight", "Chest Left \n   1.5 times\nHips\n-1\n",
+        {"blanks before and text after a weight",
+         "Chest Left \n   1.5 times\nHips\n-1\n",
          {{"Chest Left ", 1.5}, {"Hips", -1}}},
         // The blank line is a name; its weight is read from "Hips", which is no number.
         {"blank line between pairs", "Chest\n1\n\nHips\n2\n", {{"Chest", 1}}},
@@ -42,7 +45,8 @@ TEST(MorphRecipeTest, ReadsPairsUntilAWeightCannotBeRead) {
 
 TEST(MorphRecipeTest, LivesInTheFiguresMorphsFolder) {
     dataFolder = "C:\\data";
-    EXPECT_EQ(MorphRecipePath("FigA", "Belly Big"), "C:\\data\\figures\\FigA\\morphs\\Belly Big.txt");
+    EXPECT_EQ(MorphRecipePath("FigA", "Belly Big"),
+              "C:\\data\\figures\\FigA\\morphs\\Belly Big.txt");
 }
 
 }  // namespace

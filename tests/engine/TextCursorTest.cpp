@@ -16,11 +16,10 @@ struct NumberCase {
 
 TEST(TextCursorTest, ParsesWholeClassicNumbers) {
     const NumberCase cases[] = {
-        {"1.5", true, 1.5},      {"+2", true, 2.0},     {"-0.25", true, -0.25},
-        {"1e-3", true, 0.001},   {".5", true, 0.5},     {"5.", true, 5.0},
-        {"1,5", false, 0},       {"1.5x", false, 0},    {"nan", false, 0},
-        {"inf", false, 0},       {"1e999", false, 0},   {"", false, 0},
-        {"+-1", false, 0},       {"0x10", false, 0},
+        {"1.5", true, 1.5}, {"+2", true, 2.0},  {"-0.25", true, -0.25}, {"1e-3", true, 0.001},
+        {".5", true, 0.5},  {"5.", true, 5.0},  {"1,5", false, 0},      {"1.5x", false, 0},
+        {"nan", false, 0},  {"inf", false, 0},  {"1e999", false, 0},    {"", false, 0},
+        {"+-1", false, 0},  {"0x10", false, 0},
     };
     // The user's locale must not matter.
     platform::ScopedNumberLocale comma({',', '.'});
@@ -39,8 +38,13 @@ TEST(TextCursorTest, ParsesWholeIntegers) {
         const char* text;
         bool ok;
         std::int64_t value;
-    } cases[] = {{"12", true, 12},   {"-1", true, -1},   {"+3", true, 3},  {"1.0", false, 0},
-                 {"+-3", false, 0},  {"", false, 0},     {"99999999999999999999", false, 0}};
+    } cases[] = {{"12", true, 12},
+                 {"-1", true, -1},
+                 {"+3", true, 3},
+                 {"1.0", false, 0},
+                 {"+-3", false, 0},
+                 {"", false, 0},
+                 {"99999999999999999999", false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::int64_t value = -7;
