@@ -16,6 +16,8 @@
 
 #include "geometry/Vector.h"
 
+struct VertexListOptions;  // geometry/VertexList.h
+
 // One corner of a face.
 struct facePoint {
     std::int32_t vertexIndex = -1;   // into WavefrontOBJ::vertices
@@ -77,4 +79,11 @@ class WavefrontOBJ {
     bool RemoveVertexIfUnused(int index);
     bool RemoveTextureCoordIfUnused(int index);
     bool RemoveNormalIfUnused(int index);
+
+    // Vertex-list files (.bob, geometry/VertexList.h): only the positions are stored.
+    // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that
+    // cannot be opened, has no count or is short leaves the mesh without vertices.
+    void LoadVertexList(const std::string& path, const VertexListOptions& options);
+    // Creates or replaces the file; false when it could not be written whole.
+    bool SaveVertexList(const std::string& path) const;
 };

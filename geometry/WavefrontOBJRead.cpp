@@ -1,90 +1,23 @@
 // Reading the subset of the Wavefront OBJ format that the conversion needs: "v", "vt", "vn",
 // "g", "usemtl" and "f". The statement is chosen by the line's first character alone; fields
 // are separated by single blanks (two blanks enclose an empty field); everything else is
-// skipped without a message. The whole input is taken into memory and parsed in one pass with
-// no allocation per line.
+// skipped without a message. Lines are read whole, whatever their length, and parsed in place
+// with no allocation per line.
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <unordered_set>
 
+#include "geometry/NumberPrefix.h"
+#include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 
 namespace {
-
-// Whitespace that the standard number conversions skip before a number; blanks and line ends
-// never occur inside a field.
-bool IsLeadingSpace(char c) {
-    return c == '\t' || c == '\v' || c == '\f';
-}
-
-// A number too large or too small for a double: infinity or zero, as the standard conversion
-// gives, told apart by the decimal exponent of the text.
-double OutOfRange(const char* first, const char* last);
-
-// The longest leading decimal floating-point prefix of text, 0 when there is none, in the "C"
-// format whatever the locale.
-double ParseDoublePrefix(const char* first, const char* last) {
-    while (first != last && IsLeadingSpace(*first)) ++first;
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-')
-            return 0.0;
-    }
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range)
-        return OutOfRange(first, ptr);
-    return ec == std::errc() ? value : 0.0;
-}
-
-// The leading decimal integer of text (optional sign, digits), 0 when there is none; held
-// within the 32-bit range.
-std::int64_t ParseIntegerPrefix(const char* first, const char* last) {
-    while (first != last && IsLeadingSpace(*first)) ++first;
-    bool negative = false;
-    if (first != last && (*first == '+' || *first == '-')) {
-        negative = *first == '-';
-        ++first;
-    }
-    constexpr std::int64_t kLimit = std::int64_t{1} << 32;
-    std::int64_t value = 0;
-    for (; first != last && *first >= '0' && *first <= '9'; ++first) {
-        value = std::min(kLimit, value * 10 + (*first - '0'));
-    }
-    return negative ? -value : value;
-}
-
-double OutOfRange(const char* first, const char* last) {
-    bool negative = *first == '-';
-    const char* p = negative ? first + 1 : first;
-    std::int64_t exponent = 0;  // integer digits from the first non-zero, or minus leading zeros
-    bool seenNonZero = false, seenPoint = false;
-    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            seenPoint = true;
-        } else if (!seenPoint) {
-            if (*p != '0' || seenNonZero)
-                ++exponent;
-            seenNonZero = seenNonZero || *p != '0';
-        } else if (!seenNonZero) {
-            if (*p == '0')
-                --exponent;
-            seenNonZero = *p != '0';
-        }
-    }
-    if (p != last)
-        exponent += ParseIntegerPrefix(p + 1, last);
-    double magnitude = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return negative ? -magnitude : magnitude;
-}
 
 std::int32_t ClampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -100,43 +33,54 @@ std::int32_t CornerIndex(std::int64_t n, std::size_t countSoFar) {
     return -1;
 }
 
+const char* NextBlank(const char* p, const char* end) {
+    return std::find(p, end, ' ');
+}
+
 class ObjParser {
   public:
     ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
 
-    void Parse(std::string_view text) {
-        const char* p = text.data();
-        const char* end = p + text.size();
+    // Parses text that ends at a line end (or at the end of the input). CR and LF in any
+    // combination end a line; empty lines vanish.
+    void ParseLines(const char* p, const char* end) {
         while (p != end) {
             if (*p == '\r' || *p == '\n') {
                 ++p;
                 continue;
             }
-            const char* lineEnd = p;
-            while (lineEnd != end && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
-            Statement(std::string_view(p, static_cast<std::size_t>(lineEnd - p)));
+            const char* lineEnd = LineEnd(p, end);
+            Statement(p, lineEnd);
             p = lineEnd;
         }
-        mesh_.RebuildGroupList();
     }
 
   private:
-    void Statement(std::string_view line) {
+    static const char* LineEnd(const char* p, const char* end) {
+        auto size = static_cast<std::size_t>(end - p);
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
+        if (lf == nullptr)
+            lf = end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
+        return cr == nullptr ? lf : cr;
+    }
+
+    void Statement(const char* line, const char* end) {
         if (verbose_)
-            std::cout << "importing:  " << line << '\n';
-        switch (line[0]) {
+            std::cout << "importing:  " << std::string_view(line, end - line) << '\n';
+        switch (*line) {
             case 'g':
-                GroupLine(line);
+                GroupLine(line, end);
                 break;
             case 'u':
-                MaterialLine(line);
+                MaterialLine(line, end);
                 break;
             case 'v':
-                VertexLine(line);
+                VertexLine(line, end);
                 break;
             case 'f':
                 if (groupAccepted_ && materialAccepted_)
-                    FaceLine(line);
+                    FaceLine(line, end);
                 break;
             default:
                 break;
@@ -144,16 +88,14 @@ class ObjParser {
     }
 
     // The first non-empty field among fields 2 to 9, or "".
-    static std::string_view NameOf(std::string_view line) {
-        std::size_t start = line.find(' ');
-        for (int field = 2; field <= 9 && start != std::string_view::npos; ++field) {
-            ++start;
-            std::size_t next = line.find(' ', start);
-            std::string_view name =
-                line.substr(start, next == std::string_view::npos ? next : next - start);
-            if (!name.empty())
-                return name;
-            start = next;
+    static std::string_view NameOf(const char* line, const char* end) {
+        const char* p = NextBlank(line, end);
+        for (int field = 2; field <= 9 && p != end; ++field) {
+            ++p;
+            const char* fieldEnd = NextBlank(p, end);
+            if (fieldEnd != p)
+                return std::string_view(p, fieldEnd - p);
+            p = fieldEnd;
         }
         return {};
     }
@@ -162,14 +104,14 @@ class ObjParser {
         return filter.empty() || std::find(filter.begin(), filter.end(), name) != filter.end();
     }
 
-    void GroupLine(std::string_view line) {
-        std::string_view name = NameOf(line);
+    void GroupLine(const char* line, const char* end) {
+        std::string_view name = NameOf(line, end);
         currentGroup_.assign(name);
         groupAccepted_ = name.empty() || Accepts(mesh_.groupFilter, name);
     }
 
-    void MaterialLine(std::string_view line) {
-        std::string_view name = NameOf(line);
+    void MaterialLine(const char* line, const char* end) {
+        std::string_view name = NameOf(line, end);
         if (name.empty()) {
             materialAccepted_ = true;
             return;
@@ -178,24 +120,23 @@ class ObjParser {
         materialAccepted_ = Accepts(mesh_.materialFilter, name);
     }
 
-    void VertexLine(std::string_view line) {
-        char kind = line.size() > 1 ? line[1] : '\0';
+    // Each number is read from the next non-empty field; missing numbers are 0.
+    void VertexLine(const char* line, const char* end) {
+        char kind = end - line > 1 ? line[1] : '\0';
         bool stored = kind == ' ' || kind == 't' || kind == 'n';
         if (!stored && !verbose_)
             return;
 
         double numbers[3] = {0.0, 0.0, 0.0};
         int count = kind == 't' ? 2 : 3;
-        const char* p = line.data();
-        const char* end = p + line.size();
-        p = std::find(p, end, ' ');
+        const char* p = NextBlank(line, end);
         for (int i = 0; i < count; ++i) {
             while (p != end && *p == ' ') ++p;
             if (p == end)
                 break;
-            const char* fieldEnd = std::find(p, end, ' ');
-            numbers[i] = ParseDoublePrefix(p, fieldEnd);
-            p = fieldEnd;
+            DoublePrefix number = ParseDoublePrefix(p, end);
+            numbers[i] = number.value;
+            p = NextBlank(number.end, end);
         }
         Vector value(numbers[0], numbers[1], numbers[2]);
         if (verbose_)
@@ -213,33 +154,37 @@ class ObjParser {
     }
 
     // Corners are fields 2, 3, ... up to the first empty field; each is vertex/texture/normal.
-    void FaceLine(std::string_view line) {
+    void FaceLine(const char* line, const char* end) {
         corners_.clear();
-        const char* end = line.data() + line.size();
-        const char* p = std::find(line.data(), end, ' ');
+        const char* p = NextBlank(line, end);
         while (p != end) {
             ++p;
-            const char* fieldEnd = std::find(p, end, ' ');
-            if (fieldEnd == p)
+            if (p == end || *p == ' ')
                 break;
-            corners_.push_back(Corner(p, fieldEnd));
-            p = fieldEnd;
+            p = Corner(p, end);
         }
         mesh_.faces.emplace_back(corners_.begin(), corners_.end());
         mesh_.faceGroups.push_back(currentGroup_);
         mesh_.faceMaterials.push_back(currentMaterial_);
     }
 
-    facePoint Corner(const char* p, const char* end) const {
+    // Reads the corner that starts at p; returns the end of its field.
+    const char* Corner(const char* p, const char* end) {
         std::int64_t parts[3] = {0, 0, 0};
-        for (int i = 0; i < 3 && p != end; ++i) {
-            const char* partEnd = std::find(p, end, '/');
-            parts[i] = ParseIntegerPrefix(p, partEnd);
-            p = partEnd == end ? end : partEnd + 1;
+        for (int i = 0; i < 3; ++i) {
+            IntegerPrefix number = ParseIntegerPrefix(p, end);
+            parts[i] = number.value;
+            p = number.end;
+            while (p != end && *p != '/' && *p != ' ') ++p;
+            if (p == end || *p == ' ')
+                break;
+            ++p;  // past the slash
         }
-        return {CornerIndex(parts[0], mesh_.vertices.size()),
-                CornerIndex(parts[1], mesh_.textureCoords.size()),
-                CornerIndex(parts[2], mesh_.normals.size())};
+        while (p != end && *p != ' ') ++p;
+        corners_.push_back({CornerIndex(parts[0], mesh_.vertices.size()),
+                            CornerIndex(parts[1], mesh_.textureCoords.size()),
+                            CornerIndex(parts[2], mesh_.normals.size())});
+        return p;
     }
 
     WavefrontOBJ& mesh_;
@@ -251,29 +196,43 @@ class ObjParser {
     std::vector<facePoint> corners_;
 };
 
-std::string ReadWhole(std::istream& in) {
-    std::string text;
-    std::istream::sentry ok(in, true);
-    if (!ok)
-        return text;
-    std::streambuf* buffer = in.rdbuf();
-    // A file knows its size: one allocation and one read.
-    auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    auto size = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-    if (here != std::streampos(-1) && size != std::streampos(-1) && size >= here) {
-        buffer->pubseekpos(here, std::ios::in);
-        text.resize(static_cast<std::size_t>(size - here));
-        text.resize(static_cast<std::size_t>(buffer->sgetn(text.data(), text.size())));
+// The length of the text up to and including its last line end; 0 when it holds none.
+std::size_t CompleteLines(const char* text, std::size_t size) {
+    for (std::size_t i = size; i > 0; --i) {
+        if (text[i - 1] == '\n' || text[i - 1] == '\r')
+            return i;
     }
-    char chunk[65536];
-    for (std::streamsize got; (got = buffer->sgetn(chunk, sizeof chunk)) > 0;) {
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
-    in.setstate(std::ios::eofbit);
-    return text;
+    return 0;
 }
 
 }  // namespace
+
+void ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize) {
+    mesh.Clear(false);
+    ObjParser parser(mesh, verbose);
+    std::istream::sentry ok(in, true);
+    if (ok) {
+        std::streambuf* source = in.rdbuf();
+        std::string block(std::max<std::size_t>(blockSize, 1), '\0');
+        std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
+        while (true) {
+            if (filled == block.size())
+                block.resize(block.size() * 2);  // a very long line
+            std::streamsize got = source->sgetn(
+                block.data() + filled, static_cast<std::streamsize>(block.size() - filled));
+            bool atEnd = got <= 0;
+            filled += atEnd ? 0 : static_cast<std::size_t>(got);
+            std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
+            parser.ParseLines(block.data(), block.data() + complete);
+            std::memmove(block.data(), block.data() + complete, filled - complete);
+            filled -= complete;
+            if (atEnd)
+                break;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    mesh.RebuildGroupList();
+}
 
 void WavefrontOBJ::Clear(bool alsoFilters) {
     vertices.clear();
@@ -302,9 +261,7 @@ void WavefrontOBJ::Load(std::string path, bool verbose) {
 }
 
 void WavefrontOBJ::Read(std::istream& in, bool verbose) {
-    Clear(false);
-    std::string text = ReadWhole(in);
-    ObjParser(*this, verbose).Parse(text);
+    ReadObjStream(in, *this, verbose, kObjReadBlockSize);
 }
 
 void WavefrontOBJ::RebuildGroupList() {

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "geometry/ShortNumberText.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/ReplacingFile.h"
 
@@ -17,60 +20,72 @@ namespace {
 
 constexpr std::string_view kScalingSquare = "Scaling_Square";
 
-// The one formatting helper of the writer.
+// The one formatting helper of the writer: text is formatted straight into a block that the
+// stream receives whole.
 class ObjText {
   public:
-    explicit ObjText(std::ostream& out) : out_(out) { text_.reserve(kBlock + 256); }
+    explicit ObjText(std::ostream& out) : out_(out), block_(kBlock) {}
     ~ObjText() { Flush(); }
     ObjText(const ObjText&) = delete;
     ObjText& operator=(const ObjText&) = delete;
 
     ObjText& operator<<(std::string_view s) {
-        text_.append(s);
+        if (Room() < s.size())
+            Flush();
+        if (Room() < s.size()) {
+            out_.write(s.data(), static_cast<std::streamsize>(s.size()));  // longer than a block
+        } else {
+            std::memcpy(block_.data() + used_, s.data(), s.size());
+            used_ += s.size();
+        }
         return *this;
     }
     ObjText& operator<<(char c) {
-        text_.push_back(c);
+        if (Room() < 1)
+            Flush();
+        block_[used_++] = c;
         return *this;
     }
     ObjText& Number(double value) {
-        char buffer[32];
-        auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-        text_.append(buffer, result.ptr);
+        if (Room() < kLongestNumber)
+            Flush();
+        char* at = block_.data() + used_;
+        used_ = static_cast<std::size_t>(WriteShortNumber(at, value) - block_.data());
         return *this;
     }
     ObjText& Integer(std::int64_t value) {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        text_.append(buffer, result.ptr);
+        if (Room() < kLongestNumber)
+            Flush();
+        char* at = block_.data() + used_;
+        auto result = std::to_chars(at, at + kLongestNumber, value);
+        used_ = static_cast<std::size_t>(result.ptr - block_.data());
         return *this;
     }
-    // Ends the line; the stream gets the text in blocks.
-    void EndLine() {
-        text_.append("\r\n");
-        if (text_.size() >= kBlock)
-            Flush();
-    }
+    void EndLine() { *this << std::string_view("\r\n"); }
     void Flush() {
-        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
+        out_.write(block_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
     }
-    // The current line so far, for the optional echo.
-    std::string_view Text() const { return text_; }
 
   private:
-    static constexpr std::size_t kBlock = 1 << 20;
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    static constexpr std::size_t kLongestNumber = 32;  // "-1.23457e+308", "-4294967296"
+
+    std::size_t Room() const { return block_.size() - used_; }
+
     std::ostream& out_;
-    std::string text_;
+    std::vector<char> block_;
+    std::size_t used_ = 0;
 };
 
 void VectorLine(ObjText& text, std::string_view keyword, const Vector& v, int components) {
     text << keyword << ' ';
     text.Number(v.x) << ' ';
     text.Number(v.y);
-    if (components == 3)
-        text << ' ', text.Number(v.z);
+    if (components == 3) {
+        text << ' ';
+        text.Number(v.z);
+    }
     text.EndLine();
 }
 
@@ -91,8 +106,10 @@ void FaceLine(ObjText& text, const WavefrontOBJ& mesh, std::size_t faceIndex,
         text << ' ';
         text.Integer(std::int64_t{corner.vertexIndex} + 1);
         bool hasTexture = InList(corner.textureIndex, mesh.textureCoords.size());
-        if (hasTexture)
-            text << '/', text.Integer(std::int64_t{corner.textureIndex} + 1);
+        if (hasTexture) {
+            text << '/';
+            text.Integer(std::int64_t{corner.textureIndex} + 1);
+        }
         if (InList(corner.normalIndex, mesh.normals.size())) {
             if (!hasTexture)
                 text << '/';
@@ -124,7 +141,8 @@ std::unordered_map<std::string_view, std::vector<std::size_t>> FacesByGroup(
     for (const std::string& group : mesh.groups) byGroup[group];
     std::vector<std::size_t>* current = nullptr;
     const std::string* currentName = nullptr;
-    for (std::size_t i = 0; i < FaceCount(mesh); ++i) {
+    const std::size_t faceCount = FaceCount(mesh);
+    for (std::size_t i = 0; i < faceCount; ++i) {
         const std::string& group = mesh.faceGroups[i];
         if (currentName == nullptr || group != *currentName) {
             auto found = byGroup.find(group);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +43,10 @@ struct VectorLineCase {
     std::string text;
     std::vector<Vector> vertices, textureCoords, normals;
 };
+
+void PrintTo(const VectorLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class VectorLines : public testing::TestWithParam<VectorLineCase> {};
 
@@ -84,6 +89,10 @@ struct FaceCase {
     std::vector<Face> faces;
     std::vector<std::string> faceGroups, faceMaterials, groups;
 };
+
+void PrintTo(const FaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FaceLines : public testing::TestWithParam<FaceCase> {};
 
@@ -265,6 +274,29 @@ TEST(WavefrontOBJReadTest, RebuildGroupListKeepsFirstUseOrder) {
     mesh.groups = {"stale"};
     mesh.RebuildGroupList();
     EXPECT_EQ(mesh.groups, (std::vector<std::string>{"b", "a", "", "c"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WavefrontOBJReadTest, BlockBoundariesChangeNothing) {
+    std::string text =
+        "# header\r\nv 1 2 3\r\nv -4.5 5e1 6\rvt 0.25 0.5\n\nvn 0 0 1\r\n"
+        "g a long group name\r\nusemtl m\r\nf 1/1/1 2/1/1 -1/-1/-1\r\n"
+        "g b\nf 2 1  3\nf " +
+        std::string(100, '1') + " 2\nf 1/1 2/1";
+    WavefrontOBJ whole;
+    std::istringstream wholeIn(text);
+    ReadObjStream(wholeIn, whole, false, text.size() * 2);
+    ASSERT_EQ(whole.faces.size(), 4u);
+    for (std::size_t block = 1; block < 40; ++block) {
+        SCOPED_TRACE(block);
+        WavefrontOBJ mesh;
+        std::istringstream in(text);
+        ReadObjStream(in, mesh, false, block);
+        ExpectSameMesh(mesh, whole);
+    }
 }
 
 }  // namespace

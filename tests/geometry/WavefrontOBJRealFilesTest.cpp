@@ -19,8 +19,12 @@ struct RealFile {
     std::vector<std::string> groups;
 };
 
+void PrintTo(const RealFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class RealFiles : public testing::TestWithParam<RealFile> {
-protected:
+  protected:
     void SetUp() override {
         folder_ = FITLOOM_EXTERNAL_OBJ_DIR;
         if (!std::filesystem::is_directory(folder_)) {
@@ -76,24 +80,26 @@ TEST_P(RealFiles, LoadCountsAndRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(
     WavefrontOBJ, RealFiles,
-    testing::Values(RealFile{"benchmark_spot.obj", 11533, 0, 23062, 23062, 69186, {""}},
-                    // A backslash does not continue a line: the second and third pieces are
-                    // indented lines, ignored.
-                    RealFile{"helix_line_continuation_multiple_breaks.obj", 8, 0, 6, 6, 24, {""}},
-                    // "f  1 3 7 5": the double blank after the keyword leaves no corners.
-                    RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 0, {"cube"}},
-                    RealFile{"rapidobj_primitives.obj", 8, 0, 0, 2, 8, {""}},
-                    RealFile{"tinyobjloader_cornell_box.obj", 76, 0, 0, 18, 72, {""}},
-                    RealFile{"tinyobjloader_issue-140-zero-face-idx.obj", 4, 4, 1, 2, 6, {""}},
-                    RealFile{"tinyobjloader_issue-161-inconsistent-f.obj", 8, 4, 0, 12, 36, {"cube"}},
-                    RealFile{"tinyobjloader_issue-162-smoothing-group.obj", 8, 4, 6, 12, 36,
-                             {"test1", "test2"}},
-                    RealFile{"tinyobjloader_issue-319-002.obj", 20, 0, 0, 3, 20, {""}}),
+    testing::Values(
+        RealFile{"benchmark_spot.obj", 11533, 0, 23062, 23062, 69186, {""}},
+        // A backslash does not continue a line: the second and third pieces are
+        // indented lines, ignored.
+        RealFile{"helix_line_continuation_multiple_breaks.obj", 8, 0, 6, 6, 24, {""}},
+        // "f  1 3 7 5": the double blank after the keyword leaves no corners.
+        RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 0, {"cube"}},
+        RealFile{"rapidobj_primitives.obj", 8, 0, 0, 2, 8, {""}},
+        RealFile{"tinyobjloader_cornell_box.obj", 76, 0, 0, 18, 72, {""}},
+        RealFile{"tinyobjloader_issue-140-zero-face-idx.obj", 4, 4, 1, 2, 6, {""}},
+        RealFile{"tinyobjloader_issue-161-inconsistent-f.obj", 8, 4, 0, 12, 36, {"cube"}},
+        RealFile{
+            "tinyobjloader_issue-162-smoothing-group.obj", 8, 4, 6, 12, 36, {"test1", "test2"}},
+        RealFile{"tinyobjloader_issue-319-002.obj", 20, 0, 0, 3, 20, {""}}),
     [](const testing::TestParamInfo<RealFile>& info) {
         std::string name = info.param.name;
         name = name.substr(0, name.find('.'));
         for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
         }
         return name;
     });
@@ -109,8 +115,8 @@ TEST_F(RealFileDetails, QuirksComeOutAsTheRulesSay) {
 
     mesh.Load(PathOf("rapidobj_primitives.obj"));
     ASSERT_EQ(mesh.faces.size(), 2u);
-    EXPECT_EQ(mesh.faces[1], (std::vector<facePoint>{{7, -1, -1}, {6, -1, -1}, {5, -1, -1},
-                                                      {4, -1, -1}}));
+    EXPECT_EQ(mesh.faces[1],
+              (std::vector<facePoint>{{7, -1, -1}, {6, -1, -1}, {5, -1, -1}, {4, -1, -1}}));
 
     mesh.Load(PathOf("helix_line_continuation_multiple_breaks.obj"));
     ASSERT_EQ(mesh.vertices.size(), 8u);
