@@ -41,3 +41,8 @@ bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement&
     }
     return true;
 }
+
+bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure) {
+    return ScaleVerticesToFigure(vertices, {fromFigure.scale, fromFigure.translation},
+                                 {toFigure.scale, toFigure.translation});
+}

@@ -4,6 +4,7 @@
 // translations.
 #include <vector>
 
+#include "app/FigureInfo.h"
 #include "geometry/Vector.h"
 
 // The scale and translation of a figure as the catalogue gives them.
@@ -17,3 +18,6 @@ struct FigurePlacement {
 // the vertices stay as they were, a debug-log line on MainForm says why, and the result is false.
 bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
                            const FigurePlacement& to);
+
+// The same with the scale and translation of two catalogue records.
+bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure);

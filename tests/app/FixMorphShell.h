@@ -7,13 +7,23 @@
 class FixMorphShellTest : public ShellTest {
   protected:
     FixMorphShellTest() {
-        MainForm->figures = {{"Figure A", "FigA", "", "Figure A", "figA"},
-                             {"Figure B", "FigB", "", "Figure B", "figB"}};
+        MainForm->figures = {Figure("Figure A", "FigA", "figA"),
+                             Figure("Figure B", "FigB", "figB")};
         MainForm->fromFigureIndex = {0, 1};
         MainForm->toFigureIndex = {0, 1};
         MainForm->FromCombo->SetItems({"Figure A", "Figure B"});
         MainForm->ToCombo->SetItems({"Figure A", "Figure B"});
         MainForm->ClothingEdit->SetText("C:\\runtime\\Runtime\\libraries\\character\\Shirt.cr2");
+    }
+
+    static FigureInfo Figure(const std::string& name, const std::string& folder,
+                             const std::string& fixPrefix) {
+        FigureInfo figure;
+        figure.name = name;
+        figure.folder = folder;
+        figure.intermediateName = name;
+        figure.fixPrefix = fixPrefix;
+        return figure;
     }
 
     void WriteNames() const {

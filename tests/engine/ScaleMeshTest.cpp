@@ -21,6 +21,18 @@ TEST(ScaleMeshTest, ScalesEachAxisThenMoves) {
     EXPECT_EQ(axes[0], (Vector{-0.5, -0.75, -0.875}));
 }
 
+TEST(ScaleMeshTest, TakesTheCatalogueRecordsScaleAndTranslation) {
+    FigureInfo from, to;
+    to.scale = {2, 2, 2};
+    to.translation = {0, 1, 0};
+    std::vector<Vector> vertices = {{1, 1, 1}};
+    ASSERT_TRUE(ScaleMeshToFigure(vertices, from, to));
+    EXPECT_EQ(vertices[0], (Vector{2, 3, 2}));
+    from.scale.y = 0;
+    EXPECT_FALSE(ScaleMeshToFigure(vertices, from, to));
+    EXPECT_EQ(vertices[0], (Vector{2, 3, 2}));
+}
+
 TEST(ScaleMeshTest, RefusesScalesThatWouldBreakTheMesh) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
