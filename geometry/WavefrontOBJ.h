@@ -1,0 +1,89 @@
+#pragma once
+// The one mesh type of the system: clothing, figure templates, morph targets and fix-morph
+// transforms are all held in it. A value type; copies are deep.
+//
+// Indices are 0-based in memory and 1-based in OBJ files; -1 is the only value that means
+// "absent". Face corners are stored as they were read, so a corner index may point outside its
+// list: every operation that looks up a position by a corner index checks it first.
+//
+// Member functions live in one file per operation (WavefrontOBJRead.cpp, WavefrontOBJWrite.cpp,
+// ...); this header is the declaration they share.
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "geometry/Vector.h"
+
+struct VertexListOptions;  // geometry/VertexList.h
+
+// One corner of a face.
+struct facePoint {
+    std::int32_t vertexIndex = -1;   // into WavefrontOBJ::vertices
+    std::int32_t textureIndex = -1;  // into WavefrontOBJ::textureCoords
+    std::int32_t normalIndex = -1;   // into WavefrontOBJ::normals
+
+    bool operator==(const facePoint&) const = default;
+};
+
+class WavefrontOBJ {
+  public:
+    std::vector<Vector> vertices;       // positions in file order; the index is a vertex's identity
+    std::vector<Vector> textureCoords;  // x = u, y = v, z = 0
+    std::vector<Vector> normals;        // as read, not normalised
+    std::vector<std::vector<facePoint>> faces;  // corners in file order; a face may have none
+    std::vector<std::string> faceGroups;        // parallel to faces
+    std::vector<std::string> faceMaterials;     // parallel to faces
+    std::vector<bool> scalingFlags;             // one per vertex read or appended, false
+    std::vector<std::string> groups;  // distinct names; the writer writes these groups, in order
+    std::vector<std::string> groupFilter;     // groups the reader accepts; empty means all
+    std::vector<std::string> materials;       // left empty by the reader
+    std::vector<std::string> materialFilter;  // materials the reader accepts; empty means all
+    std::vector<std::int32_t> vertexFaces;    // one per vertex read, -1
+    // For each group, the vertex indices its faces use (always true); valid right after
+    // BuildGroupVertices.
+    std::map<std::string, std::map<std::int32_t, bool>> groupVertices;
+
+    // Empties every list but groupVertices; the filters only when alsoFilters is true.
+    void Clear(bool alsoFilters = false);
+
+    // Reading. Load opens path (Windows form) in binary mode and reads it with Read; a path that
+    // cannot be opened leaves an empty mesh and reports nothing (callers test the vertex count).
+    // Read replaces the contents with what the stream holds. verbose echoes every line and
+    // every vertex-like line's numbers to standard output.
+    void Load(std::string path, bool verbose = false);
+    void Read(std::istream& in, bool verbose = false);
+    // groups = the distinct names of faceGroups in order of first occurrence.
+    void RebuildGroupList();
+
+    // Writing. Export writes the whole mesh (Save with the group ""). Save writes through a
+    // temporary file that is renamed into place, so a failed write leaves the old file as it
+    // was; both return whether the whole file was written.
+    bool Export(const std::string& path, bool verbose = false) const;
+    bool Save(const std::string& path, const std::string& groupName, bool verbose = false) const;
+    // All "v", then "vt", then "vn" lines, then per name of groups (but "Scaling_Square") a
+    // "g" line with the faces of that group. Lines end with CR LF; numbers in the "C" format.
+    void Write(std::ostream& out, bool verbose = false) const;
+    void WriteVertexLine(std::ostream& out, int index, bool verbose = false) const;
+    void WriteTextureCoordLine(std::ostream& out, int index, bool verbose = false) const;
+    void WriteNormalLine(std::ostream& out, int index, bool verbose = false) const;
+    // lastMaterial is the last material written in the current group; updated in place.
+    void WriteFaceLine(std::ostream& out, int faceIndex, std::string& lastMaterial,
+                       bool verbose = false) const;
+    // The faces of one group with the unused vertices, texture coordinates and normals removed
+    // and the corners renumbered; nothing when the group has no face.
+    void WriteGroup(std::ostream& out, const std::string& groupName, bool verbose = false) const;
+    // Each removes entry index when no corner uses it, lowering every greater corner index by
+    // one; true when it was removed.
+    bool RemoveVertexIfUnused(int index);
+    bool RemoveTextureCoordIfUnused(int index);
+    bool RemoveNormalIfUnused(int index);
+
+    // Vertex-list files (.bob, geometry/VertexList.h): only the positions are stored.
+    // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that
+    // cannot be opened, has no count or is short leaves the mesh without vertices.
+    void LoadVertexList(const std::string& path, const VertexListOptions& options);
+    // Creates or replaces the file; false when it could not be written whole.
+    bool SaveVertexList(const std::string& path) const;
+};

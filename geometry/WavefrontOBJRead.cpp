@@ -1,0 +1,279 @@
+// Reading the subset of the Wavefront OBJ format that the conversion needs: "v", "vt", "vn",
+// "g", "usemtl" and "f". The statement is chosen by the line's first character alone; fields
+// are separated by single blanks (two blanks enclose an empty field); everything else is
+// skipped without a message. Lines are read whole, whatever their length, and parsed in place
+// with no allocation per line.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
+
+#include "geometry/NumberPrefix.h"
+#include "geometry/ObjBlockReader.h"
+#include "geometry/WavefrontOBJ.h"
+#include "platform/Path.h"
+
+namespace {
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// 1-based n counts from the front, negative n from the end of the list read so far, 0 is absent.
+std::int32_t CornerIndex(std::int64_t n, std::size_t countSoFar) {
+    if (n > 0)
+        return ClampToInt32(n - 1);
+    if (n < 0)
+        return ClampToInt32(static_cast<std::int64_t>(countSoFar) + n);
+    return -1;
+}
+
+const char* NextBlank(const char* p, const char* end) {
+    return std::find(p, end, ' ');
+}
+
+class ObjParser {
+  public:
+    ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
+
+    // Parses text that ends at a line end (or at the end of the input). CR and LF in any
+    // combination end a line; empty lines vanish.
+    void ParseLines(const char* p, const char* end) {
+        while (p != end) {
+            if (*p == '\r' || *p == '\n') {
+                ++p;
+                continue;
+            }
+            const char* lineEnd = LineEnd(p, end);
+            Statement(p, lineEnd);
+            p = lineEnd;
+        }
+    }
+
+  private:
+    static const char* LineEnd(const char* p, const char* end) {
+        auto size = static_cast<std::size_t>(end - p);
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
+        if (lf == nullptr)
+            lf = end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
+        return cr == nullptr ? lf : cr;
+    }
+
+    void Statement(const char* line, const char* end) {
+        if (verbose_)
+            std::cout << "importing:  " << std::string_view(line, end - line) << '\n';
+        switch (*line) {
+            case 'g':
+                GroupLine(line, end);
+                break;
+            case 'u':
+                MaterialLine(line, end);
+                break;
+            case 'v':
+                VertexLine(line, end);
+                break;
+            case 'f':
+                if (groupAccepted_ && materialAccepted_)
+                    FaceLine(line, end);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The first non-empty field among fields 2 to 9, or "".
+    static std::string_view NameOf(const char* line, const char* end) {
+        const char* p = NextBlank(line, end);
+        for (int field = 2; field <= 9 && p != end; ++field) {
+            ++p;
+            const char* fieldEnd = NextBlank(p, end);
+            if (fieldEnd != p)
+                return std::string_view(p, fieldEnd - p);
+            p = fieldEnd;
+        }
+        return {};
+    }
+
+    static bool Accepts(const std::vector<std::string>& filter, std::string_view name) {
+        return filter.empty() || std::find(filter.begin(), filter.end(), name) != filter.end();
+    }
+
+    void GroupLine(const char* line, const char* end) {
+        std::string_view name = NameOf(line, end);
+        currentGroup_.assign(name);
+        groupAccepted_ = name.empty() || Accepts(mesh_.groupFilter, name);
+    }
+
+    void MaterialLine(const char* line, const char* end) {
+        std::string_view name = NameOf(line, end);
+        if (name.empty()) {
+            materialAccepted_ = true;
+            return;
+        }
+        currentMaterial_.assign(name);
+        materialAccepted_ = Accepts(mesh_.materialFilter, name);
+    }
+
+    // Each number is read from the next non-empty field; missing numbers are 0.
+    void VertexLine(const char* line, const char* end) {
+        char kind = end - line > 1 ? line[1] : '\0';
+        bool stored = kind == ' ' || kind == 't' || kind == 'n';
+        if (!stored && !verbose_)
+            return;
+
+        double numbers[3] = {0.0, 0.0, 0.0};
+        int count = kind == 't' ? 2 : 3;
+        const char* p = NextBlank(line, end);
+        for (int i = 0; i < count; ++i) {
+            while (p != end && *p == ' ') ++p;
+            if (p == end)
+                break;
+            DoublePrefix number = ParseDoublePrefix(p, end);
+            numbers[i] = number.value;
+            p = NextBlank(number.end, end);
+        }
+        Vector value(numbers[0], numbers[1], numbers[2]);
+        if (verbose_)
+            std::cout << "point: " << value << '\n';
+
+        if (kind == ' ') {
+            mesh_.vertices.push_back(value);
+            mesh_.scalingFlags.push_back(false);
+            mesh_.vertexFaces.push_back(-1);
+        } else if (kind == 't') {
+            mesh_.textureCoords.push_back(value);
+        } else if (kind == 'n') {
+            mesh_.normals.push_back(value);
+        }
+    }
+
+    // Corners are fields 2, 3, ... up to the first empty field; each is vertex/texture/normal.
+    void FaceLine(const char* line, const char* end) {
+        corners_.clear();
+        const char* p = NextBlank(line, end);
+        while (p != end) {
+            ++p;
+            if (p == end || *p == ' ')
+                break;
+            p = Corner(p, end);
+        }
+        mesh_.faces.emplace_back(corners_.begin(), corners_.end());
+        mesh_.faceGroups.push_back(currentGroup_);
+        mesh_.faceMaterials.push_back(currentMaterial_);
+    }
+
+    // Reads the corner that starts at p; returns the end of its field.
+    const char* Corner(const char* p, const char* end) {
+        std::int64_t parts[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            IntegerPrefix number = ParseIntegerPrefix(p, end);
+            parts[i] = number.value;
+            p = number.end;
+            while (p != end && *p != '/' && *p != ' ') ++p;
+            if (p == end || *p == ' ')
+                break;
+            ++p;  // past the slash
+        }
+        while (p != end && *p != ' ') ++p;
+        corners_.push_back({CornerIndex(parts[0], mesh_.vertices.size()),
+                            CornerIndex(parts[1], mesh_.textureCoords.size()),
+                            CornerIndex(parts[2], mesh_.normals.size())});
+        return p;
+    }
+
+    WavefrontOBJ& mesh_;
+    bool verbose_;
+    std::string currentGroup_;
+    std::string currentMaterial_;
+    bool groupAccepted_ = true;
+    bool materialAccepted_ = true;
+    std::vector<facePoint> corners_;
+};
+
+// The length of the text up to and including its last line end; 0 when it holds none.
+std::size_t CompleteLines(const char* text, std::size_t size) {
+    for (std::size_t i = size; i > 0; --i) {
+        if (text[i - 1] == '\n' || text[i - 1] == '\r')
+            return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize) {
+    mesh.Clear(false);
+    ObjParser parser(mesh, verbose);
+    std::istream::sentry ok(in, true);
+    if (ok) {
+        std::streambuf* source = in.rdbuf();
+        std::string block(std::max<std::size_t>(blockSize, 1), '\0');
+        std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
+        while (true) {
+            if (filled == block.size())
+                block.resize(block.size() * 2);  // a very long line
+            std::streamsize got = source->sgetn(
+                block.data() + filled, static_cast<std::streamsize>(block.size() - filled));
+            bool atEnd = got <= 0;
+            filled += atEnd ? 0 : static_cast<std::size_t>(got);
+            std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
+            parser.ParseLines(block.data(), block.data() + complete);
+            std::memmove(block.data(), block.data() + complete, filled - complete);
+            filled -= complete;
+            if (atEnd)
+                break;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    mesh.RebuildGroupList();
+}
+
+void WavefrontOBJ::Clear(bool alsoFilters) {
+    vertices.clear();
+    textureCoords.clear();
+    normals.clear();
+    faces.clear();
+    faceGroups.clear();
+    faceMaterials.clear();
+    scalingFlags.clear();
+    groups.clear();
+    materials.clear();
+    vertexFaces.clear();
+    if (alsoFilters) {
+        groupFilter.clear();
+        materialFilter.clear();
+    }
+}
+
+void WavefrontOBJ::Load(std::string path, bool verbose) {
+    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    if (!file) {
+        Clear(false);
+        return;
+    }
+    Read(file, verbose);
+}
+
+void WavefrontOBJ::Read(std::istream& in, bool verbose) {
+    ReadObjStream(in, *this, verbose, kObjReadBlockSize);
+}
+
+void WavefrontOBJ::RebuildGroupList() {
+    groups.clear();
+    std::unordered_set<std::string_view> listed;
+    const std::string* previous = nullptr;
+    for (const std::string& group : faceGroups) {
+        // Neighbouring faces mostly share their group; only a change needs the set.
+        if (previous != nullptr && *previous == group)
+            continue;
+        previous = &group;
+        if (listed.insert(group).second)
+            groups.push_back(group);
+    }
+}
