@@ -48,8 +48,8 @@ protected:
 
     TempFolder folder_;
     std::string path_ = folder_.Path() + "\\influences\\Figure A - Shirt.obj_low_noHHF.inf";
-    std::vector<Vector> figure_ = synthetic::Humanoid(0.3);
-    std::vector<Vector> clothing_ = synthetic::Shirt(0.3);
+    std::vector<Vector> figure_ = synthetic::RandomPoints(11, 300, 0.1);
+    std::vector<Vector> clothing_ = synthetic::RandomPoints(12, 250, 0.1);
     RecordingReports recorder_;
 };
 

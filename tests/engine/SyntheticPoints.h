@@ -1,9 +1,8 @@
 #pragma once
-// Generated point sets for the influence tests and benchmarks: seeded random sets with ties and
-// coincident points, and a closed humanoid-like surface with a shirt-like surface around it.
+// Generated point sets for the influence tests and benchmarks: seeded random sets with exact ties
+// and coincident points.
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 #include "geometry/Vector.h"
@@ -46,57 +45,6 @@ inline std::vector<Vector> RandomPoints(std::uint64_t seed, std::size_t count, d
             points.push_back(
                 {random.Uniform(0, side), random.Uniform(0, side), random.Uniform(0, side)});
         }
-    }
-    return points;
-}
-
-// A closed ellipsoid surface: stacks - 1 rings of slices vertices, and the two poles.
-inline void AddEllipsoid(std::vector<Vector>& points, const Vector& centre, const Vector& radii,
-                         int stacks, int slices, double twist = 0.0) {
-    points.push_back(centre + Vector(0, radii.y, 0));
-    for (int s = 1; s < stacks; ++s) {
-        double theta = std::numbers::pi * s / stacks;
-        for (int t = 0; t < slices; ++t) {
-            double phi = 2.0 * std::numbers::pi * t / slices + twist * s;
-            points.push_back(centre + Vector(radii.x * std::sin(theta) * std::cos(phi),
-                                             radii.y * std::cos(theta),
-                                             radii.z * std::sin(theta) * std::sin(phi)));
-        }
-    }
-    points.push_back(centre - Vector(0, radii.y, 0));
-}
-
-// A figure about 0.7 units tall in a T pose, built of closed ellipsoids; the vertex count grows
-// with detail squared: 1 gives 5,458, 3.3 gives 60,859.
-inline std::vector<Vector> Humanoid(double detail) {
-    std::vector<Vector> points;
-    auto part = [&](Vector centre, Vector radii, double stacks, double slices) {
-        AddEllipsoid(points, centre, radii, std::max(3, static_cast<int>(stacks * detail)),
-                     std::max(4, static_cast<int>(slices * detail)));
-    };
-    part({0, 0.45, 0}, {0.09, 0.14, 0.055}, 30, 60);  // torso
-    part({0, 0.63, 0}, {0.045, 0.06, 0.05}, 14, 30);  // head
-    for (double side : {-1.0, 1.0}) {
-        part({side * 0.17, 0.54, 0}, {0.1, 0.025, 0.025}, 12, 54);   // arm
-        part({side * 0.29, 0.54, 0}, {0.035, 0.012, 0.02}, 6, 20);   // hand
-        part({side * 0.05, 0.18, 0}, {0.04, 0.18, 0.04}, 38, 26);    // leg
-    }
-    return points;
-}
-
-// A shirt lying a little outside the torso and the upper arms, of its own vertex density:
-// detail 1 gives 4,810 vertices, 3.2 gives 50,233.
-inline std::vector<Vector> Shirt(double detail) {
-    std::vector<Vector> points;
-    const double gap = 0.012;
-    int stacks = std::max(3, static_cast<int>(34 * detail));
-    int slices = std::max(4, static_cast<int>(88 * detail));
-    AddEllipsoid(points, {0, 0.45, 0}, {0.09 + gap, 0.14 + gap, 0.055 + gap}, stacks, slices,
-                 0.013);
-    for (double side : {-1.0, 1.0}) {
-        AddEllipsoid(points, {side * 0.15, 0.54, 0}, {0.07, 0.025 + gap, 0.025 + gap},
-                     std::max(3, static_cast<int>(20 * detail)),
-                     std::max(4, static_cast<int>(50 * detail)), 0.021);
     }
     return points;
 }

@@ -129,21 +129,26 @@ TEST(TransformerTest, InfluencesMatchTheLiteralGridInEdgeCases) {
         const char* what;
         std::vector<Vector> figure;
         std::vector<Vector> clothing;
+        double scale;  // coarse cells keep the literal grid's cube loops short for far points
     };
     std::vector<Vector> cube = CubeOfCells();
     const Case cases[] = {
-        {"near the cube", cube, {{0.001, 0.002, -0.003}, {0.02, 0.0, 0.0}, {0, 0, 0}}},
-        {"far outside the template", cube, {{3, -2, 5}, {-0.4, 0, 0}}},
+        {"near the cube", cube, {{0.001, 0.002, -0.003}, {0.02, 0.0, 0.0}, {0, 0, 0}}, 100.0},
+        {"far outside the template", cube, {{-0.4, 0, 0}, {0.2, 0.3, -0.1}}, 100.0},
+        {"very far outside the template", cube, {{3, -2, 5}, {-40, 0, 0}}, 1.0},
         {"fewer than five template vertices", {{0, 0, 0}, {0.02, 0, 0}, {0, 0.03, 0}},
-         {{0.01, 0.01, 0}, {1, 1, 1}}},
-        {"a single template vertex at the clothing vertex", {{0.1, 0.2, 0.3}}, {{0.1, 0.2, 0.3}}},
+         {{0.01, 0.01, 0}, {0.3, 0.3, 0.3}}, 100.0},
+        {"a single template vertex at the clothing vertex", {{0.1, 0.2, 0.3}}, {{0.1, 0.2, 0.3}},
+         100.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Transformer transformer;
+        transformer.scale = c.scale;
         InfluenceTable table;
         transformer.ComputeInfluences(c.figure, c.clothing, table, InfluenceReports{});
         literal::Grid reference;
+        reference.scale = c.scale;
         EXPECT_TRUE(SameTable(table, reference.ComputeInfluences(c.figure, c.clothing)));
         for (const InfluenceList& list : table) EXPECT_FALSE(list.empty());
     }
