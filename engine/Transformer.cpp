@@ -183,25 +183,46 @@ std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre,
     return vertices;
 }
 
+namespace {
+
+struct Found {
+    double distance;
+    Vector position;
+};
+
+// The grid's insertion: walk the list from the front, exchanging the one in hand with every
+// held one strictly farther away, then append what is in hand. The list stays sorted by
+// distance; equal distances are not kept in arrival order (a nearer arrival rotates them).
+void InsertByWalking(std::vector<Found>& list, Found hand) {
+    for (Found& held : list) {
+        if (held.distance > hand.distance) std::swap(held, hand);
+    }
+    list.push_back(hand);
+}
+
+}  // namespace
+
 std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) const {
     const std::size_t total = grid.entries.size();
     for (double radius = kFirstRadius;; radius *= 1.1) {
         std::vector<meshVertex> found = VerticesNearSphere(point, radius);
         // Stop once the cells hold the whole template: more radius would find nothing new.
         if (static_cast<std::ptrdiff_t>(found.size()) < k && found.size() < total) continue;
-        std::vector<std::pair<double, Vector>> sorted;
+        std::vector<Found> sorted;
         sorted.reserve(found.size());
-        for (const meshVertex& v : found) sorted.push_back({(v.position - point).Length(), v.position});
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const meshVertex& v : found) {
+            InsertByWalking(sorted, {(v.position - point).Length(), v.position});
+        }
         std::vector<Vector> positions;
         positions.reserve(sorted.size());
-        for (const auto& item : sorted) positions.push_back(item.second);
+        for (const Found& item : sorted) positions.push_back(item.position);
         return positions;
     }
 }
 
-// The first five of NearestPositions(point, 5), without building the whole sorted list.
+// The first five of NearestPositions(point, 5). Only the vertices no farther than the fifth
+// distance can end up among the first five, and the walking insertion orders them among
+// themselves as it would among all, so only they are inserted.
 int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest]) const {
     const std::size_t total = grid.entries.size();
     if (total == 0) return 0;
@@ -213,23 +234,30 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest]) c
         if (count >= kNearest || count == total) break;
         radius *= 1.1;
     }
+    std::vector<Found> found;
+    found.reserve(64);
+    double smallest[kNearest];
     int held = 0;
-    double distance[kNearest];
     ForEachCellNearSphere(point, radius, [&](const Cell& cell) {
         for (int e = cell.begin; e < cell.end; ++e) {
             const Vector& position = grid.entries[e].position;
             double d = (position - point).Length();
-            if (held == kNearest && !(d < distance[kNearest - 1])) continue;
+            found.push_back({d, position});
+            if (held == kNearest && !(d < smallest[kNearest - 1])) continue;
             int slot = held < kNearest ? held++ : kNearest - 1;
-            while (slot > 0 && distance[slot - 1] > d) {
-                distance[slot] = distance[slot - 1];
-                nearest[slot] = nearest[slot - 1];
+            while (slot > 0 && smallest[slot - 1] > d) {
+                smallest[slot] = smallest[slot - 1];
                 --slot;
             }
-            distance[slot] = d;
-            nearest[slot] = position;
+            smallest[slot] = d;
         }
     });
+    const double fifth = smallest[held - 1];
+    std::vector<Found> sorted;
+    for (const Found& item : found) {
+        if (item.distance <= fifth) InsertByWalking(sorted, item);
+    }
+    for (int t = 0; t < held; ++t) nearest[t] = sorted[t].position;
     return held;
 }
 
