@@ -10,6 +10,6 @@ struct FigureInfo {
     std::string vertexListPath;    // template vertex list at the quality selected
     std::string intermediateName;  // figure that clothing made for this one passes through
     std::string fixPrefix;         // prefix of its default fix-weight files
-    Vector scale;                  // per-axis scale factors of the figure
-    Vector translation;
+    Vector scale{1.0, 1.0, 1.0};   // per-axis scale factors against the other figures
+    Vector translation;            // its offset against the other figures
 };

@@ -224,4 +224,5 @@ void TMainForm::BindHandlers() {
     SkirtCheck->OnClick = [this](TObject* sender) { SkirtCheckClick(sender); };
     PokeCheck->OnClick = [this](TObject* sender) { PokeCheckClick(sender); };
     WeldCheck->OnClick = [this](TObject* sender) { WeldCheckClick(sender); };
+    TweakFixMorphs1->OnClick = [this](TObject* sender) { TweakFixMorphs1Click(sender); };
 }

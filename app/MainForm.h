@@ -127,6 +127,8 @@ class TMainForm : public TForm {
     void PokeCheckClick(TObject* Sender);
     void WeldCheckClick(TObject* Sender);
 
+    void TweakFixMorphs1Click(TObject* Sender);
+
   private:
     void BuildWindow();
     void BuildClothingRow();

@@ -83,3 +83,5 @@ void WriteVertexList(std::ostream& out, const std::vector<Vector>& vertices);
 // be written.
 bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName,
                            int quality);
+// The same at the main window's current quality.
+bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName);

@@ -84,6 +84,8 @@ class WavefrontOBJ {
     // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that
     // cannot be opened, has no count or is short leaves the mesh without vertices.
     void LoadVertexList(const std::string& path, const VertexListOptions& options);
+    // The same with the main window's "Include head, hands, feet" box and quality at this moment.
+    void LoadVertexList(const std::string& path);
     // Creates or replaces the file; false when it could not be written whole.
     bool SaveVertexList(const std::string& path) const;
 };

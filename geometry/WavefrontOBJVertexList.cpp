@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Globals.h"
+#include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
@@ -158,6 +159,18 @@ void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptio
     scalingFlags.assign(vertices.size(), false);
 }
 
+// Without a main window (tests, tools) the box counts as ticked and no quality is chosen.
+static VertexListOptions OptionsFromMainWindow() {
+    VertexListOptions options;
+    options.includeHeadHandsFeet = MainForm == nullptr || MainForm->FingerCheck->Checked();
+    options.quality = MainForm == nullptr ? -1 : MainForm->QualityCombo->ItemIndex();
+    return options;
+}
+
+void WavefrontOBJ::LoadVertexList(const std::string& path) {
+    LoadVertexList(path, OptionsFromMainWindow());
+}
+
 bool WavefrontOBJ::SaveVertexList(const std::string& path) const {
     platform::ReplacingFile file(path);
     if (!file.IsOpen())
@@ -172,4 +185,8 @@ bool BuildFigureVertexList(const std::string& relativeObjName, const std::string
     mesh.Load(dataFolder + "\\figures\\" + relativeObjName + ".obj", false);
     return mesh.SaveVertexList(dataFolder + "\\figures\\" +
                                MakeVertexListName(figureName, quality));
+}
+
+bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName) {
+    return BuildFigureVertexList(relativeObjName, figureName, OptionsFromMainWindow().quality);
 }

@@ -40,6 +40,22 @@ TFixMorphForm::TFixMorphForm() : TForm("FixMorphForm") {
     ResetBtn = Button(*this, group, "ResetBtn", "Restore Defaults", 10, 240, 110);
     ZeroBtn = Button(*this, group, "ZeroBtn", "Zero All", 128, 240);
 
-    OkBtn = ResultButton(*this, this, "OkBtn", "Ok", mrOk, 134, 376);
+    // "Ok" closes the dialog itself once every amount has been read, so a bad amount can keep
+    // it open; "Cancel" closes it without reading any.
+    OkBtn = Button(*this, this, "OkBtn", "Ok", 134, 376);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 217, 376);
+
+    BindHandlers();
+}
+
+void TFixMorphForm::BindHandlers() {
+    OkBtn->OnClick = [this](TObject* sender) { OkBtnClick(sender); };
+    ZeroBtn->OnClick = [this](TObject* sender) { ZeroBtnClick(sender); };
+    ResetBtn->OnClick = [this](TObject* sender) { ResetBtnClick(sender); };
+    MorphGrid->OnDrawCell = [this](TObject* sender, int col, int row, TCellPaint& paint) {
+        MorphGridDrawCell(sender, col, row, paint);
+    };
+    MorphGrid->OnGetEditMask = [this](TObject* sender, int col, int row, std::string& mask) {
+        MorphGridGetEditMask(sender, col, row, mask);
+    };
 }

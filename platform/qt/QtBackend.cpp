@@ -1,5 +1,7 @@
 #include "platform/qt/QtBackend.h"
 
+#include <clocale>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -16,11 +18,13 @@
 #include "platform/qt/QtText.h"
 #include "platform/ui/Application.h"
 
-QtBackend::QtBackend(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     // The model decides when the program ends: closing the main form terminates it.
     QApplication::setQuitOnLastWindowClosed(false);
     qtui::InstallFontSubstitutes();
+    // QApplication adopts the user's locale for the C library; data files are read and written
+    // in the "C" format, and the user's number format comes from our own number text service.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QtBackend::~QtBackend() = default;
@@ -48,7 +52,8 @@ void QtBackend::DiscardWindows() {
 QWidget* QtBackend::WidgetOf(const TComponent& component) const {
     if (auto* control = dynamic_cast<qtui::QtControlPeer*>(component.Peer()))
         return control->Widget();
-    if (auto* form = dynamic_cast<qtui::QtFormPeer*>(component.Peer())) return &form->Window();
+    if (auto* form = dynamic_cast<qtui::QtFormPeer*>(component.Peer()))
+        return &form->Window();
     return nullptr;
 }
 
@@ -73,12 +78,14 @@ bool QtBackend::ModalDone(const TForm& form) const {
 
 void QtBackend::CheckModalLoops() {
     for (const ModalLoop& modal : modalLoops_) {
-        if (ModalDone(*modal.form)) modal.loop->exit();
+        if (ModalDone(*modal.form))
+            modal.loop->exit();
     }
 }
 
 void QtBackend::RunMessageLoop() {
-    if (!terminated_) QApplication::exec();
+    if (!terminated_)
+        QApplication::exec();
 }
 
 void QtBackend::Terminate() {
@@ -102,21 +109,25 @@ void QtBackend::FormVisibilityChanged(TForm& form) {
 }
 
 void QtBackend::RunModal(TForm& form) {
-    if (!form.Visible()) FormVisibilityChanged(form);
+    if (!form.Visible())
+        FormVisibilityChanged(form);
     QEventLoop loop;
     modalLoops_.push_back({&form, &loop});
     while (!ModalDone(form)) loop.exec(QEventLoop::DialogExec);
-    modalLoops_.erase(std::find_if(modalLoops_.begin(), modalLoops_.end(),
-                                   [&loop](const ModalLoop& modal) { return modal.loop == &loop; }));
+    modalLoops_.erase(
+        std::find_if(modalLoops_.begin(), modalLoops_.end(),
+                     [&loop](const ModalLoop& modal) { return modal.loop == &loop; }));
 }
 
 QWidget* QtBackend::DialogParent() const {
     if (!modalLoops_.empty()) {
-        if (QWidget* window = WidgetOf(*modalLoops_.back().form)) return window;
+        if (QWidget* window = WidgetOf(*modalLoops_.back().form))
+            return window;
     }
     if (Application != nullptr && Application->MainForm() != nullptr) {
         QWidget* window = WidgetOf(*Application->MainForm());
-        if (window != nullptr && window->isVisible()) return window;
+        if (window != nullptr && window->isVisible())
+            return window;
     }
     return nullptr;
 }
@@ -142,13 +153,15 @@ void QtBackend::Repaint(TControl& control) {
 
 void QtBackend::BringToFront(TForm& form) {
     QWidget* window = WidgetOf(form);
-    if (window == nullptr || !window->isVisible()) return;
+    if (window == nullptr || !window->isVisible())
+        return;
     window->raise();
     window->activateWindow();
 }
 
 void QtBackend::SetFocus(TWinControl& control) {
-    if (QWidget* widget = WidgetOf(control)) widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = WidgetOf(control))
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool QtBackend::Focused(const TWinControl& control) const {
@@ -166,4 +179,6 @@ void QtBackend::ShowException(const std::string& message) {
     qtui::ShowErrorMessage(DialogParent(), title, message);
 }
 
-std::vector<std::string> QtBackend::Drives() const { return qtui::MountedDrives(); }
+std::vector<std::string> QtBackend::Drives() const {
+    return qtui::MountedDrives();
+}

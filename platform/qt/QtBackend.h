@@ -5,7 +5,6 @@
 //
 // Make the backend before the TApplication and let it outlive the application and its forms:
 // the models hold pointers to the peers.
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +22,7 @@ class QtFormPeer;
 }
 
 class QtBackend : public UiBackend {
-public:
+  public:
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
 
@@ -58,7 +57,7 @@ public:
     void ShowException(const std::string& message) override;
     std::vector<std::string> Drives() const override;
 
-private:
+  private:
     struct ModalLoop {
         TForm* form;
         QEventLoop* loop;

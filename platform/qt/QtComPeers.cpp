@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
+#include <memory>
 
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
@@ -112,7 +114,8 @@ void QtListViewPeer::ApplyOwn() {
 }
 
 void QtListViewPeer::ApplyColumns() {
-    if (SameColumns(list_.Columns(), appliedColumns_)) return;
+    if (SameColumns(list_.Columns(), appliedColumns_))
+        return;
     appliedColumns_ = list_.Columns();
     QStringList captions;
     for (const auto& column : appliedColumns_) captions << ToQString(column.caption);
@@ -123,23 +126,42 @@ void QtListViewPeer::ApplyColumns() {
 }
 
 void QtListViewPeer::ApplyItems() {
-    if (SameItems(list_.Items(), appliedItems_)) return;
+    if (SameItems(list_.Items(), appliedItems_))
+        return;
+    // Rows are rewritten in place: a handler may change the list while the view is still
+    // handling the click that ran it.
     appliedItems_ = list_.Items();
-    view_->clear();
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& item : appliedItems_) {
-        QStringList texts{ToQString(item.caption)};
-        for (const auto& sub : item.subItems) texts << ToQString(sub);
-        rows << MakeViewItem<QTreeWidgetItem>(texts);
+    const int count = static_cast<int>(appliedItems_.size());
+    while (view_->topLevelItemCount() > count) {
+        const std::unique_ptr<QTreeWidgetItem> gone(
+            view_->takeTopLevelItem(view_->topLevelItemCount() - 1));
     }
-    view_->addTopLevelItems(rows);  // the view takes the rows over
+    for (int row = 0; row < count; ++row) {
+        const TListItem& item = appliedItems_[static_cast<std::size_t>(row)];
+        QTreeWidgetItem* shown = view_->topLevelItem(row);
+        if (shown == nullptr) {
+            shown = MakeViewItem<QTreeWidgetItem>();
+            view_->addTopLevelItem(shown);  // the view takes the row over
+        }
+        const int columns =
+            std::max(shown->columnCount(), static_cast<int>(item.subItems.size()) + 1);
+        for (int col = 0; col < columns; ++col) {
+            const std::string* text = col == 0 ? &item.caption
+                                      : col <= static_cast<int>(item.subItems.size())
+                                          ? &item.subItems[static_cast<std::size_t>(col - 1)]
+                                          : nullptr;
+            shown->setText(col, text != nullptr ? ToQString(*text) : QString());
+        }
+    }
 }
 
 void QtListViewPeer::OnSelectionChanged() {
     const auto selected = view_->selectedItems();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty())
+        return;
     const int row = view_->indexOfTopLevelItem(selected.front());
-    if (row != list_.ItemIndex()) Act([this, row] { list_.UserSelect(row); });
+    if (row != list_.ItemIndex())
+        Act([this, row] { list_.UserSelect(row); });
 }
 
 QtRichEditPeer::QtRichEditPeer(QtBackend& backend, TRichEdit& edit, QWidget* parent)
@@ -160,7 +182,8 @@ void QtRichEditPeer::ApplyOwn() {
 }
 
 void QtRichEditPeer::ApplyRuns() {
-    if (SameRuns(edit_.Runs(), appliedRuns_)) return;
+    if (SameRuns(edit_.Runs(), appliedRuns_))
+        return;
     appliedRuns_ = edit_.Runs();
     view_->clear();
     QTextCursor cursor(view_->document());
@@ -169,10 +192,11 @@ void QtRichEditPeer::ApplyRuns() {
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.italic);
         format.setFontUnderline(run.underline);
-        if (run.pointSize > 0) format.setFontPointSize(run.pointSize);
+        if (run.pointSize > 0)
+            format.setFontPointSize(run.pointSize);
         format.setForeground(ToQColor(run.color));
-        cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())),
-                          format);
+        cursor.insertText(
+            QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())), format);
     }
     view_->moveCursor(QTextCursor::Start);
 }

@@ -14,54 +14,54 @@ class QTreeWidget;
 namespace qtui {
 
 class QtPageControlPeer : public QtControlPeer {
-public:
+  public:
     QtPageControlPeer(QtBackend& backend, TPageControl& pages, QWidget* parent);
     QTabWidget* Tabs() const { return view_; }
 
-protected:
+  protected:
     void ApplyOwn() override;
 
-private:
+  private:
     TPageControl& pages_;
     QTabWidget* view_;
 };
 
 // A tab sheet is a page of its page control's tab widget, which places it.
 class QtTabSheetPeer : public QtControlPeer {
-public:
+  public:
     QtTabSheetPeer(QtBackend& backend, TTabSheet& sheet, QTabWidget* tabs);
 
-protected:
+  protected:
     void ApplyGeometry() override {}
     void ApplyVisibility() override;
     void ApplyOwn() override;
 
-private:
+  private:
     TTabSheet& sheet_;
     QTabWidget* tabs_;
 };
 
 class QtProgressBarPeer : public QtControlPeer {
-public:
+  public:
     QtProgressBarPeer(QtBackend& backend, TProgressBar& bar, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
 
-private:
+  private:
     TProgressBar& bar_;
     QProgressBar* view_;
 };
 
 class QtListViewPeer : public QtControlPeer {
-public:
+  public:
     QtListViewPeer(QtBackend& backend, TListView& list, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     void ApplyColumns();
     void ApplyItems();
     void OnSelectionChanged();
@@ -73,14 +73,14 @@ private:
 };
 
 class QtRichEditPeer : public QtControlPeer {
-public:
+  public:
     QtRichEditPeer(QtBackend& backend, TRichEdit& edit, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     void ApplyRuns();
 
     TRichEdit& edit_;

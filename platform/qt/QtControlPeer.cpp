@@ -11,7 +11,8 @@ QtControlPeer::QtControlPeer(QtBackend& backend, TControl& control, QWidget* wid
     : backend_(backend), control_(control), widget_(widget), initialPalette_(widget->palette()) {}
 
 void QtControlPeer::StateChanged() {
-    if (widget_ == nullptr) return;
+    if (widget_ == nullptr)
+        return;
     const bool wasUpdating = updating_;
     updating_ = true;
     {
@@ -31,23 +32,28 @@ void QtControlPeer::ApplyGeometry() {
     widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
 
-void QtControlPeer::ApplyVisibility() { widget_->setVisible(control_.Visible()); }
+void QtControlPeer::ApplyVisibility() {
+    widget_->setVisible(control_.Visible());
+}
 
 void QtControlPeer::Act(const std::function<void()>& action) {
-    if (updating_) return;
+    if (updating_)
+        return;
     backend_.RunUserAction(action);
     StateChanged();
 }
 
 void QtControlPeer::ApplyFont() {
-    if (appliedFont_ == control_.Font()) return;
+    if (appliedFont_ == control_.Font())
+        return;
     appliedFont_ = control_.Font();
     widget_->setFont(ToQFont(control_.Font()));
 }
 
 void QtControlPeer::ApplyPalette() {
     const std::pair<TColor, TColor> colors{control_.Color(), control_.Font().color};
-    if (appliedColors_ == colors) return;
+    if (appliedColors_ == colors)
+        return;
     appliedColors_ = colors;
 
     QPalette palette = initialPalette_;
@@ -61,12 +67,15 @@ void QtControlPeer::ApplyPalette() {
     switch (BackgroundRole()) {
         case Background::Window:
             widget_->setAutoFillBackground(colors.first != clBtnFace);
-            if (colors.first != clBtnFace) palette.setColor(QPalette::Window, ToQColor(colors.first));
+            if (colors.first != clBtnFace)
+                palette.setColor(QPalette::Window, ToQColor(colors.first));
             break;
         case Background::Base:
-            if (colors.first != clWindow) palette.setColor(QPalette::Base, ToQColor(colors.first));
+            if (colors.first != clWindow)
+                palette.setColor(QPalette::Base, ToQColor(colors.first));
             break;
-        case Background::None: break;
+        case Background::None:
+            break;
     }
     widget_->setPalette(palette);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/ui/Control.h"
 
@@ -16,7 +17,7 @@ class QtBackend;
 namespace qtui {
 
 class QtControlPeer : public QObject, public ComponentPeer {
-public:
+  public:
     // The widget is owned by its Qt parent (the form's window holds them all).
     QtControlPeer(QtBackend& backend, TControl& control, QWidget* widget);
 
@@ -27,7 +28,7 @@ public:
 
     void StateChanged() final;
 
-protected:
+  protected:
     enum class Background { None, Window, Base };
 
     // What this kind of control shows beyond the common state.
@@ -44,7 +45,7 @@ protected:
     bool Updating() const { return updating_; }
     QtBackend& Backend() const { return backend_; }
 
-private:
+  private:
     void ApplyFont();
     void ApplyPalette();
 

@@ -10,8 +10,7 @@ class TFileDialog;
 namespace qtui {
 
 // flags: a button set and an icon of Types.h; the answer is the modal result of the button.
-int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
-                   int flags);
+int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, int flags);
 
 // The model's "Desc|*.a;*.b|All Files (*.*)|*.*" as Qt name filters "Desc (*.a *.b)".
 QStringList ToQtNameFilters(const std::string& filter);

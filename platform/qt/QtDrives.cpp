@@ -20,7 +20,7 @@ bool IsSystemMount(const std::string& root, const QByteArray& type) {
             (root.size() == prefix.size() || root[prefix.size()] == '/'))
             return true;
     }
-    static constexpr std::array<std::string_view, 6> kTypes = {"proc",  "sysfs",   "devpts",
+    static constexpr std::array<std::string_view, 6> kTypes = {"proc",   "sysfs",   "devpts",
                                                                "cgroup", "cgroup2", "squashfs"};
     const std::string_view typeName(type.constData(), static_cast<std::size_t>(type.size()));
     return std::find(kTypes.begin(), kTypes.end(), typeName) != kTypes.end();
@@ -31,9 +31,11 @@ bool IsSystemMount(const std::string& root, const QByteArray& type) {
 std::vector<std::string> MountedDrives() {
     std::vector<std::string> roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady()) continue;
+        if (!volume.isValid() || !volume.isReady())
+            continue;
         const std::string root = QStringToNativePath(volume.rootPath());
-        if (root == "/" || IsSystemMount(root, volume.fileSystemType())) continue;
+        if (root == "/" || IsSystemMount(root, volume.fileSystemType()))
+            continue;
         roots.push_back(platform::FromNativePath(root));
     }
     std::sort(roots.begin(), roots.end());

@@ -41,7 +41,8 @@ void QtImagePeer::ApplyOwn() {
     appliedWidth_ = image_.PictureWidth();
     appliedHeight_ = image_.PictureHeight();
     appliedPixels_ = image_.Pixels();
-    const auto needed = static_cast<std::size_t>(appliedWidth_) * static_cast<std::size_t>(appliedHeight_);
+    const auto needed =
+        static_cast<std::size_t>(appliedWidth_) * static_cast<std::size_t>(appliedHeight_);
     if (appliedWidth_ <= 0 || appliedHeight_ <= 0 || appliedPixels_.size() < needed) {
         view_->clear();
         return;

@@ -12,25 +12,25 @@ class QLabel;
 namespace qtui {
 
 class QtBevelPeer : public QtControlPeer {
-public:
+  public:
     QtBevelPeer(QtBackend& backend, TBevel& bevel, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
 
-private:
+  private:
     TBevel& bevel_;
     QFrame* view_;
 };
 
 class QtImagePeer : public QtControlPeer {
-public:
+  public:
     QtImagePeer(QtBackend& backend, TImage& image, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
 
-private:
+  private:
     TImage& image_;
     QLabel* view_;
     std::vector<std::uint32_t> appliedPixels_;

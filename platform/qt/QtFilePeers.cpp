@@ -23,16 +23,19 @@ std::vector<FolderStep> PathFromRoot(const std::string& directory) {
     const bool fromRoot = !directory.empty() && directory[0] == '\\';
     std::string path(fromRoot ? 1 : 0, '\\');
     std::size_t start = fromRoot ? 1 : 0;
-    if (fromRoot) steps.push_back({path, path});
+    if (fromRoot)
+        steps.push_back({path, path});
     while (start < directory.size()) {
         std::size_t end = directory.find('\\', start);
-        if (end == std::string::npos) end = directory.size();
+        if (end == std::string::npos)
+            end = directory.size();
         const std::string name = directory.substr(start, end - start);
         if (!name.empty()) {
             if (steps.empty()) {
                 path = name + "\\";  // a drive root keeps its separator
             } else {
-                if (path.back() != '\\') path += '\\';
+                if (path.back() != '\\')
+                    path += '\\';
                 path += name;
             }
             steps.push_back({name, path});
@@ -68,7 +71,8 @@ QtDriveComboBoxPeer::QtDriveComboBoxPeer(QtBackend& backend, TDriveComboBox& dri
       drives_(drives),
       view_(static_cast<QComboBox*>(Widget())) {
     connect(view_, &QComboBox::activated, this, [this](int index) {
-        if (index < 0 || index >= static_cast<int>(appliedDrives_.size())) return;
+        if (index < 0 || index >= static_cast<int>(appliedDrives_.size()))
+            return;
         Act([this, drive = appliedDrives_[static_cast<std::size_t>(index)]] {
             drives_.UserSelect(drive);
         });
@@ -86,9 +90,8 @@ void QtDriveComboBoxPeer::ApplyOwn() {
             view_->addItem(NativePathToQString(AsShown(drive)));
     }
     const auto found = std::find(appliedDrives_.begin(), appliedDrives_.end(), drives_.Drive());
-    view_->setCurrentIndex(found == appliedDrives_.end()
-                               ? -1
-                               : static_cast<int>(found - appliedDrives_.begin()));
+    view_->setCurrentIndex(
+        found == appliedDrives_.end() ? -1 : static_cast<int>(found - appliedDrives_.begin()));
 }
 
 QtDirectoryListBoxPeer::QtDirectoryListBoxPeer(QtBackend& backend, TDirectoryListBox& list,
@@ -102,7 +105,8 @@ QtDirectoryListBoxPeer::QtDirectoryListBoxPeer(QtBackend& backend, TDirectoryLis
 }
 
 void QtDirectoryListBoxPeer::ApplyOwn() {
-    if (filled_ && list_.Directory() == appliedDirectory_) return;
+    if (filled_ && list_.Directory() == appliedDirectory_)
+        return;
     filled_ = true;
     appliedDirectory_ = list_.Directory();
     view_->clear();
@@ -115,18 +119,20 @@ void QtDirectoryListBoxPeer::ApplyOwn() {
         current->setData(kIsStepRole, true);
     }
     for (const auto& name : list_.SubFolders()) {
-        QListWidgetItem* item = AddFolderRow(*view_, name, static_cast<int>(steps.size()),
-                                             QStyle::SP_DirClosedIcon);
+        QListWidgetItem* item =
+            AddFolderRow(*view_, name, static_cast<int>(steps.size()), QStyle::SP_DirClosedIcon);
         item->setData(kPathRole, QByteArray::fromStdString(name));
         item->setData(kIsStepRole, false);
     }
-    if (current != nullptr) view_->setCurrentItem(current);
+    if (current != nullptr)
+        view_->setCurrentItem(current);
 }
 
 void QtDirectoryListBoxPeer::OnActivated(QListWidgetItem* item) {
     const std::string target = item->data(kPathRole).toByteArray().toStdString();
     if (item->data(kIsStepRole).toBool()) {
-        if (target != list_.Directory()) Act([this, target] { list_.SetDirectory(target); });
+        if (target != list_.Directory())
+            Act([this, target] { list_.SetDirectory(target); });
     } else {
         Act([this, target] { list_.UserOpen(target); });
     }

@@ -13,14 +13,14 @@ class QListWidgetItem;
 namespace qtui {
 
 class QtDriveComboBoxPeer : public QtControlPeer {
-public:
+  public:
     QtDriveComboBoxPeer(QtBackend& backend, TDriveComboBox& drives, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     TDriveComboBox& drives_;
     QComboBox* view_;
     std::vector<std::string> appliedDrives_;
@@ -28,14 +28,14 @@ private:
 
 // The folder's own path from the root down (each opens that folder), then its sub-folders.
 class QtDirectoryListBoxPeer : public QtControlPeer {
-public:
+  public:
     QtDirectoryListBoxPeer(QtBackend& backend, TDirectoryListBox& list, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     void OnActivated(QListWidgetItem* item);
 
     TDirectoryListBox& list_;

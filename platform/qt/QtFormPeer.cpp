@@ -18,16 +18,16 @@ namespace {
 
 // A person closing the window asks the model, which decides (and hides the form itself).
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(std::function<void()> onUserClose) : onUserClose_(std::move(onUserClose)) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         onUserClose_();
     }
 
-private:
+  private:
     std::function<void()> onUserClose_;
 };
 
@@ -106,34 +106,43 @@ void QtFormPeer::Show(QWidget* transientParent) {
             if (window_->windowHandle() != nullptr && transientParent->windowHandle() != nullptr)
                 window_->windowHandle()->setTransientParent(transientParent->windowHandle());
         }
-        if (!placed_) Place();
+        if (!placed_)
+            Place();
         window_->show();
     }
     window_->raise();
     window_->activateWindow();
 }
 
-void QtFormPeer::Hide() { window_->hide(); }
+void QtFormPeer::Hide() {
+    window_->hide();
+}
 
 void QtFormPeer::ApplyWindowFlags() {
     const TBorderIcons& icons = form_.BorderIcons();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (form_.BorderStyle()) {
-        case TBorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
+        case TBorderStyle::None:
+            flags = Qt::Window | Qt::FramelessWindowHint;
+            break;
         case TBorderStyle::Dialog:
             flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (icons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (icons.systemMenu)
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             break;
         case TBorderStyle::Single:
         case TBorderStyle::Sizeable:
-            if (icons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (icons.minimize) flags |= Qt::WindowMinimizeButtonHint;
+            if (icons.systemMenu)
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (icons.minimize)
+                flags |= Qt::WindowMinimizeButtonHint;
             // A fixed border cannot be maximised.
             if (icons.maximize && form_.BorderStyle() == TBorderStyle::Sizeable)
                 flags |= Qt::WindowMaximizeButtonHint;
             break;
     }
-    if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
+    if (window_->windowFlags() != flags)
+        window_->setWindowFlags(flags);
 }
 
 void QtFormPeer::Place() {

@@ -15,7 +15,7 @@ class QMenuBar;
 namespace qtui {
 
 class QtFormPeer : public QObject, public ComponentPeer {
-public:
+  public:
     QtFormPeer(QtBackend& backend, TForm& form);
     ~QtFormPeer() override;
 
@@ -30,7 +30,7 @@ public:
     void Show(QWidget* transientParent);
     void Hide();
 
-private:
+  private:
     void SyncChildren(TWinControl& parent, QWidget* container, QtControlPeer* parentPeer,
                       std::vector<QtControlPeer*>& made);
     void ApplyWindowFlags();

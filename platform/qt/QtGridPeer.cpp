@@ -13,7 +13,7 @@ namespace {
 
 // The cell editor: a line edit with the mask the grid gives for that cell.
 class MaskedCellDelegate : public QStyledItemDelegate {
-public:
+  public:
     MaskedCellDelegate(const TStringGrid& grid, QObject* parent)
         : QStyledItemDelegate(parent), grid_(grid) {}
 
@@ -22,12 +22,13 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             const QString mask = ToQtInputMask(grid_.EditMaskFor(index.column(), index.row()));
-            if (!mask.isEmpty()) line->setInputMask(mask);
+            if (!mask.isEmpty())
+                line->setInputMask(mask);
         }
         return editor;
     }
 
-private:
+  private:
     const TStringGrid& grid_;
 };
 
@@ -60,8 +61,10 @@ void QtGridPeer::ApplyOwn() {
 }
 
 void QtGridPeer::ApplyShape() {
-    if (view_->rowCount() != grid_.RowCount()) view_->setRowCount(grid_.RowCount());
-    if (view_->columnCount() != grid_.ColCount()) view_->setColumnCount(grid_.ColCount());
+    if (view_->rowCount() != grid_.RowCount())
+        view_->setRowCount(grid_.RowCount());
+    if (view_->columnCount() != grid_.ColCount())
+        view_->setColumnCount(grid_.ColCount());
     for (int col = 0; col < grid_.ColCount(); ++col) {
         if (view_->columnWidth(col) != grid_.ColWidth(col))
             view_->setColumnWidth(col, grid_.ColWidth(col));
@@ -88,12 +91,14 @@ void QtGridPeer::ApplyCell(int col, int row) {
     }
     const TCellPaint paint = grid_.PaintCell(col, row);
     const QString text = ToQString(paint.text);
-    if (item->text() != text) item->setText(text);
+    if (item->text() != text)
+        item->setText(text);
     item->setBackground(ToQColor(paint.background));
     item->setForeground(ToQColor(paint.font.color));
     item->setFont(ToQFont(paint.font));
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
-    if (!paint.fixed && grid_.Editing()) flags |= Qt::ItemIsEditable;
+    if (!paint.fixed && grid_.Editing())
+        flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
 }
 
@@ -102,7 +107,8 @@ bool QtGridPeer::IsFixed(int col, int row) const {
 }
 
 void QtGridPeer::OnCurrentCellChanged(int row, int col) {
-    if (Updating() || row < 0 || col < 0) return;
+    if (Updating() || row < 0 || col < 0)
+        return;
     if (IsFixed(col, row)) {
         StateChanged();  // headings cannot be current: back to the model's cell
         return;
@@ -112,7 +118,8 @@ void QtGridPeer::OnCurrentCellChanged(int row, int col) {
 }
 
 void QtGridPeer::OnItemChanged(QTableWidgetItem* item) {
-    if (Updating()) return;
+    if (Updating())
+        return;
     const int col = item->column(), row = item->row();
     Act([this, col, row, text = FromQString(item->text())] { grid_.UserEditCell(col, row, text); });
 }

@@ -10,14 +10,14 @@ class QTableWidgetItem;
 namespace qtui {
 
 class QtGridPeer : public QtControlPeer {
-public:
+  public:
     QtGridPeer(QtBackend& backend, TStringGrid& grid, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     void ApplyShape();
     void ApplyCells();
     void ApplyCell(int col, int row);

@@ -15,7 +15,7 @@ namespace qtui {
 
 // Keeps one item's action and shortcut in step with the item.
 class QtMenuPeer::ItemPeer : public ComponentPeer {
-public:
+  public:
     ItemPeer(QtMenuPeer& menu, TMenuItem& item, QAction& action, QShortcut& shortcut)
         : menu_(menu),
           item_(item),
@@ -27,24 +27,26 @@ public:
     }
 
     void StateChanged() override {
-        if (item_.Items().size() != childCount_) menu_.ScheduleRebuild();
+        if (item_.Items().size() != childCount_)
+            menu_.ScheduleRebuild();
         if (action_ != nullptr) {
             const bool separator = item_.Caption() == "-";
             action_->setSeparator(separator);
             QString text = ToQString(item_.Caption());
-            if (!item_.ShortCut().empty()) text += QLatin1Char('\t') + ToQString(item_.ShortCut());
+            if (!item_.ShortCut().empty())
+                text += QLatin1Char('\t') + ToQString(item_.ShortCut());
             action_->setText(text);
             action_->setEnabled(item_.Enabled());
             action_->setVisible(item_.Visible());
         }
         if (shortcut_ != nullptr) {
-            shortcut_->setKey(QKeySequence::fromString(ToQString(item_.ShortCut()),
-                                                       QKeySequence::PortableText));
+            shortcut_->setKey(
+                QKeySequence::fromString(ToQString(item_.ShortCut()), QKeySequence::PortableText));
             shortcut_->setEnabled(item_.Enabled() && !item_.ShortCut().empty());
         }
     }
 
-private:
+  private:
     QtMenuPeer& menu_;
     TMenuItem& item_;
     QPointer<QAction> action_;
@@ -61,7 +63,8 @@ QtMenuPeer::QtMenuPeer(QtBackend& backend, TMainMenu& menu, QMenuBar& bar, QWidg
 QtMenuPeer::~QtMenuPeer() = default;
 
 void QtMenuPeer::ScheduleRebuild() {
-    if (rebuildPending_) return;
+    if (rebuildPending_)
+        return;
     rebuildPending_ = true;
     QTimer::singleShot(0, this, [this] { Rebuild(); });
 }
@@ -70,7 +73,8 @@ void QtMenuPeer::Rebuild() {
     rebuildPending_ = false;
     bar_.clear();
     for (auto& object : built_) {
-        if (object != nullptr) object->deleteLater();
+        if (object != nullptr)
+            object->deleteLater();
     }
     built_.clear();
     items_.clear();

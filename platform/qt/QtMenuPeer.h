@@ -15,7 +15,7 @@ class QtBackend;
 namespace qtui {
 
 class QtMenuPeer : public QObject, public ComponentPeer {
-public:
+  public:
     QtMenuPeer(QtBackend& backend, TMainMenu& menu, QMenuBar& bar, QWidget& window);
     ~QtMenuPeer() override;
 
@@ -24,7 +24,7 @@ public:
     // under the feet of an action being triggered.
     void ScheduleRebuild();
 
-private:
+  private:
     class ItemPeer;
 
     void Rebuild();

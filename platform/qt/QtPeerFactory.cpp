@@ -13,11 +13,11 @@ namespace {
 // A control of no kind of its own (or a tab sheet outside a page control): a plain panel
 // that holds its children.
 class QtPanelPeer : public QtControlPeer {
-public:
+  public:
     QtPanelPeer(QtBackend& backend, TControl& control, QWidget* parent)
         : QtControlPeer(backend, control, MakeChild<QWidget>(parent)) {}
 
-protected:
+  protected:
     Background BackgroundRole() const override { return Background::Window; }
 };
 
@@ -59,7 +59,8 @@ std::unique_ptr<QtControlPeer> CreateControlPeer(QtBackend& backend, TControl& c
         Try<TDirectoryListBox, QtDirectoryListBoxPeer>,
     };
     for (Maker make : makers) {
-        if (auto peer = make(backend, control, container)) return peer;
+        if (auto peer = make(backend, control, container))
+            return peer;
     }
     return std::make_unique<QtPanelPeer>(backend, control, container);
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
@@ -20,18 +21,14 @@ namespace {
 
 Qt::Alignment ToQtAlignment(TAlignment alignment) {
     switch (alignment) {
-        case TAlignment::RightJustify: return Qt::AlignRight;
-        case TAlignment::Center: return Qt::AlignHCenter;
-        case TAlignment::LeftJustify: break;
+        case TAlignment::RightJustify:
+            return Qt::AlignRight;
+        case TAlignment::Center:
+            return Qt::AlignHCenter;
+        case TAlignment::LeftJustify:
+            break;
     }
     return Qt::AlignLeft;
-}
-
-QStringList ToQStringList(const std::vector<std::string>& items) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& item : items) list << ToQString(item);
-    return list;
 }
 
 }  // namespace
@@ -47,11 +44,13 @@ void QtLabelPeer::ApplyOwn() {
     view_->setText(WithoutAccessKey(label_.Caption()));
     view_->setAlignment(ToQtAlignment(label_.Alignment()) | Qt::AlignTop);
     view_->setWordWrap(label_.WordWrap());
-    if (label_.WordWrap()) return;
+    if (label_.WordWrap())
+        return;
     // Labels size themselves to their text: a font wider than the designer's must not clip.
     const QSize hint = view_->sizeHint();
     int width = label_.Width();
-    if (label_.Alignment() == TAlignment::LeftJustify) width = std::max(width, hint.width());
+    if (label_.Alignment() == TAlignment::LeftJustify)
+        width = std::max(width, hint.width());
     view_->resize(width, std::max(label_.Height(), hint.height()));
 }
 
@@ -63,7 +62,9 @@ QtButtonPeer::QtButtonPeer(QtBackend& backend, TButton& button, QWidget* parent)
     connect(view_, &QPushButton::clicked, this, [this] { Act([this] { button_.UserClick(); }); });
 }
 
-void QtButtonPeer::ApplyOwn() { view_->setText(ToQString(button_.Caption())); }
+void QtButtonPeer::ApplyOwn() {
+    view_->setText(ToQString(button_.Caption()));
+}
 
 QtEditPeer::QtEditPeer(QtBackend& backend, TEdit& edit, QWidget* parent)
     : QtControlPeer(backend, edit, MakeChild<QLineEdit>(parent)),
@@ -81,7 +82,8 @@ void QtEditPeer::ApplyOwn() {
             view_->setInputMask(ToQtInputMask(appliedMask_));
         }
     }
-    if (FromQString(view_->text()) != edit_.Text()) view_->setText(ToQString(edit_.Text()));
+    if (FromQString(view_->text()) != edit_.Text())
+        view_->setText(ToQString(edit_.Text()));
     view_->setReadOnly(edit_.ReadOnly());
     view_->setMaxLength(edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767);
 }
@@ -98,7 +100,8 @@ void QtMemoPeer::ApplyOwn() {
     const TScrollStyle bars = memo_.ScrollBars();
     const bool horizontal = bars == TScrollStyle::Horizontal || bars == TScrollStyle::Both;
     const bool vertical = bars == TScrollStyle::Vertical || bars == TScrollStyle::Both;
-    view_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // Without a horizontal bar long lines wrap, as in the designer's memo.
     view_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -106,7 +109,8 @@ void QtMemoPeer::ApplyOwn() {
 
 void QtMemoPeer::ApplyLines() {
     const auto& lines = memo_.Lines();
-    if (lines == appliedLines_) return;
+    if (lines == appliedLines_)
+        return;
     const bool appended = lines.size() > appliedLines_.size() && !appliedLines_.empty() &&
                           std::equal(appliedLines_.begin(), appliedLines_.end(), lines.begin());
     if (appended) {
@@ -116,7 +120,8 @@ void QtMemoPeer::ApplyLines() {
     } else {
         QString text;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i > 0) text += QLatin1Char('\n');
+            if (i > 0)
+                text += QLatin1Char('\n');
             text += ToQString(lines[i]);
         }
         view_->setPlainText(text);
@@ -161,8 +166,16 @@ QtComboBoxPeer::QtComboBoxPeer(QtBackend& backend, TComboBox& combo, QWidget* pa
 void QtComboBoxPeer::ApplyOwn() {
     if (combo_.Items() != appliedItems_) {
         appliedItems_ = combo_.Items();
-        view_->clear();
-        view_->addItems(ToQStringList(appliedItems_));
+        const int count = static_cast<int>(appliedItems_.size());
+        while (view_->count() > count) view_->removeItem(view_->count() - 1);
+        for (int row = 0; row < count; ++row) {
+            const QString text = ToQString(appliedItems_[static_cast<std::size_t>(row)]);
+            if (row < view_->count()) {
+                view_->setItemText(row, text);
+            } else {
+                view_->addItem(text);
+            }
+        }
     }
     view_->setCurrentIndex(combo_.ItemIndex());
 }
@@ -181,9 +194,21 @@ QtListBoxPeer::QtListBoxPeer(QtBackend& backend, TListBox& list, QWidget* parent
 
 void QtListBoxPeer::ApplyOwn() {
     if (list_.Items() != appliedItems_) {
+        // Rows are rewritten in place: a handler may change the list while the view is still
+        // handling the click that ran it.
         appliedItems_ = list_.Items();
-        view_->clear();
-        view_->addItems(ToQStringList(appliedItems_));
+        const int count = static_cast<int>(appliedItems_.size());
+        while (view_->count() > count) {
+            const std::unique_ptr<QListWidgetItem> gone(view_->takeItem(view_->count() - 1));
+        }
+        for (int row = 0; row < count; ++row) {
+            const QString text = ToQString(appliedItems_[static_cast<std::size_t>(row)]);
+            if (row < view_->count()) {
+                view_->item(row)->setText(text);
+            } else {
+                view_->addItem(text);
+            }
+        }
     }
     // Through the selection model: the items' own setSelected ignores a NoSelection view.
     QItemSelectionModel* selection = view_->selectionModel();
@@ -203,6 +228,8 @@ QtGroupBoxPeer::QtGroupBoxPeer(QtBackend& backend, TGroupBox& box, QWidget* pare
       box_(box),
       view_(static_cast<QGroupBox*>(Widget())) {}
 
-void QtGroupBoxPeer::ApplyOwn() { view_->setTitle(ToQString(box_.Caption())); }
+void QtGroupBoxPeer::ApplyOwn() {
+    view_->setTitle(ToQString(box_.Caption()));
+}
 
 }  // namespace qtui

@@ -20,54 +20,54 @@ class QRadioButton;
 namespace qtui {
 
 class QtLabelPeer : public QtControlPeer {
-public:
+  public:
     QtLabelPeer(QtBackend& backend, TLabel& label, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Window; }
 
-private:
+  private:
     TLabel& label_;
     QLabel* view_;
 };
 
 class QtButtonPeer : public QtControlPeer {
-public:
+  public:
     QtButtonPeer(QtBackend& backend, TButton& button, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
 
-private:
+  private:
     TButton& button_;
     QPushButton* view_;
 };
 
 // TEdit and TMaskEdit.
 class QtEditPeer : public QtControlPeer {
-public:
+  public:
     QtEditPeer(QtBackend& backend, TEdit& edit, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     TEdit& edit_;
     QLineEdit* view_;
     std::string appliedMask_;
 };
 
 class QtMemoPeer : public QtControlPeer {
-public:
+  public:
     QtMemoPeer(QtBackend& backend, TMemo& memo, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     void ApplyLines();
 
     TMemo& memo_;
@@ -76,68 +76,68 @@ private:
 };
 
 class QtCheckBoxPeer : public QtControlPeer {
-public:
+  public:
     QtCheckBoxPeer(QtBackend& backend, TCheckBox& check, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Window; }
 
-private:
+  private:
     TCheckBox& check_;
     QCheckBox* view_;
 };
 
 class QtRadioButtonPeer : public QtControlPeer {
-public:
+  public:
     QtRadioButtonPeer(QtBackend& backend, TRadioButton& radio, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Window; }
 
-private:
+  private:
     TRadioButton& radio_;
     QRadioButton* view_;
 };
 
 class QtComboBoxPeer : public QtControlPeer {
-public:
+  public:
     QtComboBoxPeer(QtBackend& backend, TComboBox& combo, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     TComboBox& combo_;
     QComboBox* view_;
     std::vector<std::string> appliedItems_;
 };
 
 class QtListBoxPeer : public QtControlPeer {
-public:
+  public:
     QtListBoxPeer(QtBackend& backend, TListBox& list, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
 
-private:
+  private:
     TListBox& list_;
     QListWidget* view_;
     std::vector<std::string> appliedItems_;
 };
 
 class QtGroupBoxPeer : public QtControlPeer {
-public:
+  public:
     QtGroupBoxPeer(QtBackend& backend, TGroupBox& box, QWidget* parent);
 
-protected:
+  protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Window; }
 
-private:
+  private:
     TGroupBox& box_;
     QGroupBox* view_;
 };

@@ -11,13 +11,17 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(platform::DisplayTextFromBytes(text));
 }
 
-std::string FromQString(const QString& text) { return text.toStdString(); }
+std::string FromQString(const QString& text) {
+    return text.toStdString();
+}
 
 QString NativePathToQString(const std::string& nativePath) {
     return QFile::decodeName(QByteArray::fromStdString(nativePath));
 }
 
-std::string QStringToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string QStringToNativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 void InstallFontSubstitutes() {
     for (const char* narrowSans : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"}) {
@@ -70,7 +74,8 @@ namespace {
 constexpr std::string_view kQtMaskMeta = "AaNnXx90Dd#HhBb><!;\\[]{}";
 
 void AppendLiteral(QString& out, char c) {
-    if (kQtMaskMeta.find(c) != std::string_view::npos) out += QLatin1Char('\\');
+    if (kQtMaskMeta.find(c) != std::string_view::npos)
+        out += QLatin1Char('\\');
     out += QLatin1Char(c);
 }
 
@@ -79,7 +84,8 @@ void AppendLiteral(QString& out, char c) {
 QString ToQtInputMask(const std::string& editMask) {
     const std::size_t fieldEnd = editMask.find(';');
     const std::string mask = editMask.substr(0, fieldEnd);
-    if (mask.empty()) return {};
+    if (mask.empty())
+        return {};
     char blank = '_';
     if (fieldEnd != std::string::npos) {
         const std::size_t blankStart = editMask.find(';', fieldEnd + 1);
@@ -92,9 +98,11 @@ QString ToQtInputMask(const std::string& editMask) {
         const char c = mask[i];
         switch (c) {
             case '\\':
-                if (i + 1 < mask.size()) AppendLiteral(out, mask[++i]);
+                if (i + 1 < mask.size())
+                    AppendLiteral(out, mask[++i]);
                 break;
-            case '!': break;  // leading blanks trimmed: Qt has no such switch
+            case '!':
+                break;  // leading blanks trimmed: Qt has no such switch
             case '<':
                 if (i + 1 < mask.size() && mask[i + 1] == '>') {
                     out += QLatin1Char('!');
@@ -103,18 +111,42 @@ QString ToQtInputMask(const std::string& editMask) {
                     out += QLatin1Char('<');
                 }
                 break;
-            case '>': out += QLatin1Char('>'); break;
-            case '0': out += QLatin1Char('9'); break;
-            case '9': out += QLatin1Char('0'); break;
-            case '#': out += QLatin1Char('#'); break;
-            case 'L': out += QLatin1Char('A'); break;
-            case 'l': out += QLatin1Char('a'); break;
-            case 'A': out += QLatin1Char('N'); break;
-            case 'a': out += QLatin1Char('n'); break;
-            case 'C': out += QLatin1Char('X'); break;
-            case 'c': out += QLatin1Char('x'); break;
-            case '_': out += QLatin1Char(' '); break;
-            default: AppendLiteral(out, c); break;
+            case '>':
+                out += QLatin1Char('>');
+                break;
+            case '0':
+                out += QLatin1Char('9');
+                break;
+            case '9':
+                out += QLatin1Char('0');
+                break;
+            case '#':
+                out += QLatin1Char('#');
+                break;
+            case 'L':
+                out += QLatin1Char('A');
+                break;
+            case 'l':
+                out += QLatin1Char('a');
+                break;
+            case 'A':
+                out += QLatin1Char('N');
+                break;
+            case 'a':
+                out += QLatin1Char('n');
+                break;
+            case 'C':
+                out += QLatin1Char('X');
+                break;
+            case 'c':
+                out += QLatin1Char('x');
+                break;
+            case '_':
+                out += QLatin1Char(' ');
+                break;
+            default:
+                AppendLiteral(out, c);
+                break;
         }
     }
     out += QLatin1Char(';');

@@ -152,7 +152,8 @@ TDemoForm::TDemoForm() : TForm("DemoForm") {
     WeightGrid->SetCell(0, 2, "Hips");
     WeightGrid->SetCell(1, 2, "0.00");
     WeightGrid->OnDrawCell = [](TObject*, int col, int row, TCellPaint& paint) {
-        if (col == 1 && row > 0 && paint.text != "0.00") paint.background = 0xC0FFC0;
+        if (col == 1 && row > 0 && paint.text != "0.00")
+            paint.background = 0xC0FFC0;
     };
     WeightGrid->OnGetEditMask = [](TObject*, int, int, std::string& mask) { mask = "9.99"; };
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Vcl.h"
 
 class TDemoForm : public TForm {
-public:
+  public:
     TDemoForm();
 
     TLabel* TitleLbl;

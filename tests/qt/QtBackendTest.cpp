@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -35,7 +38,7 @@
 namespace {
 
 class QtBackendTest : public ::testing::Test {
-public:
+  public:
     QtBackendTest() {
         test_.App().CreateForm(form_);
         test_.Backend().Realize(*form_);
@@ -48,7 +51,7 @@ public:
         return widget;
     }
 
-protected:
+  protected:
     bool Saw(const std::string& event) const {
         return std::find(form_->events.begin(), form_->events.end(), event) != form_->events.end();
     }
@@ -74,7 +77,8 @@ TEST_P(ModelToWidget, WidgetFollows) {
 
 QAction* FindAction(QWidget& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>()) {
-        if (action->text() == text) return action;
+        if (action->text() == text)
+            return action;
     }
     return nullptr;
 }
@@ -88,6 +92,11 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QLineEdit>(*f.NameEdit)->text() == "Shirt.cr2";
      }},
+    {"MaskedEditText", [](TDemoForm& f) { f.WeightEdit->SetText("1.25"); },
+     [](QtBackendTest& t, TDemoForm& f) {
+         auto* edit = t.View<QLineEdit>(*f.WeightEdit);
+         return edit->text() == "1.25" && edit->inputMask() == "0.00;_";
+     }},
     {"CheckBox", [](TDemoForm& f) { f.WeldCheck->SetChecked(false); },
      [](QtBackendTest& t, TDemoForm& f) { return !t.View<QCheckBox>(*f.WeldCheck)->isChecked(); }},
     {"RadioPartners", [](TDemoForm& f) { f.HighRadio->SetChecked(true); },
@@ -99,7 +108,10 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QComboBox>(*f.QualityCombo)->currentText() == "High";
      }},
-    {"ComboItems", [](TDemoForm& f) { f.QualityCombo->SetItems({"A", "B"}); },
+    {"ComboItems",
+     [](TDemoForm& f) {
+         f.QualityCombo->SetItems({"A", "B"});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* combo = t.View<QComboBox>(*f.QualityCombo);
          return combo->count() == 2 && combo->itemText(1) == "B";
@@ -136,18 +148,22 @@ const ModelChange kModelChanges[] = {
      }},
     {"FontColour", [](TDemoForm& f) { f.NameEdit->SetFontColor(clRed); },
      [](QtBackendTest& t, TDemoForm& f) {
-         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Text) == QColor(255, 0, 0);
+         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Text) ==
+                QColor(255, 0, 0);
      }},
     {"Colour", [](TDemoForm& f) { f.NameEdit->SetColor(0x00FF00); },
      [](QtBackendTest& t, TDemoForm& f) {
-         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Base) == QColor(0, 255, 0);
+         return t.View<QLineEdit>(*f.NameEdit)->palette().color(QPalette::Base) ==
+                QColor(0, 255, 0);
      }},
     {"Bounds", [](TDemoForm& f) { f.OkBtn->SetBounds(10, 20, 90, 30); },
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QPushButton>(*f.OkBtn)->geometry() == QRect(10, 20, 90, 30);
      }},
     {"ProgressPosition", [](TDemoForm& f) { f.Progress->SetPosition(75); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QProgressBar>(*f.Progress)->value() == 75; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QProgressBar>(*f.Progress)->value() == 75;
+     }},
     {"GridCell", [](TDemoForm& f) { f.WeightGrid->SetCell(1, 2, "0.25"); },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* item = t.View<QTableWidget>(*f.WeightGrid)->item(2, 1);
@@ -163,7 +179,10 @@ const ModelChange kModelChanges[] = {
          auto* grid = t.View<QTableWidget>(*f.WeightGrid);
          return grid->rowCount() == 6 && grid->columnWidth(1) == 44 && grid->rowHeight(5) == 20;
      }},
-    {"ListViewRows", [](TDemoForm& f) { f.FigureList->AddItem({"Gamma", {"gamma"}}); },
+    {"ListViewRows",
+     [](TDemoForm& f) {
+         f.FigureList->AddItem({"Gamma", {"gamma"}});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          auto* list = t.View<QTreeWidget>(*f.FigureList);
          return list->topLevelItemCount() == 3 && list->topLevelItem(2)->text(1) == "gamma";
@@ -178,14 +197,21 @@ const ModelChange kModelChanges[] = {
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QTextEdit>(*f.TopicView)->toPlainText() == QString::fromUtf8("Caf\xC3\xA9");
      }},
-    {"MemoLines", [](TDemoForm& f) { f.LogMemo->SetLines({"one", "two", "three"}); },
+    {"MemoLines",
+     [](TDemoForm& f) {
+         f.LogMemo->SetLines({"one", "two", "three"});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          return t.View<QPlainTextEdit>(*f.LogMemo)->toPlainText() == "one\ntwo\nthree";
      }},
     {"ActivePage", [](TDemoForm& f) { f.Pages->SetActivePageIndex(1); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QTabWidget>(*f.Pages)->currentIndex() == 1; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QTabWidget>(*f.Pages)->currentIndex() == 1;
+     }},
     {"TabCaption", [](TDemoForm& f) { f.SecondPage->SetCaption("Jobs"); },
-     [](QtBackendTest& t, TDemoForm& f) { return t.View<QTabWidget>(*f.Pages)->tabText(1) == "Jobs"; }},
+     [](QtBackendTest& t, TDemoForm& f) {
+         return t.View<QTabWidget>(*f.Pages)->tabText(1) == "Jobs";
+     }},
     {"MenuItemEnabled", [](TDemoForm& f) { f.ConvertItem->SetEnabled(false); },
      [](QtBackendTest& t, TDemoForm& f) {
          QAction* action = FindAction(*t.View<QWidget>(f), "&Convert Clothing\tCtrl+K");
@@ -193,7 +219,10 @@ const ModelChange kModelChanges[] = {
      }},
     {"FormCaption", [](TDemoForm& f) { f.SetCaption("Renamed"); },
      [](QtBackendTest& t, TDemoForm& f) { return t.View<QWidget>(f)->windowTitle() == "Renamed"; }},
-    {"ImagePixels", [](TDemoForm& f) { f.Picture->SetPicture(2, 1, {0xFFFF0000u, 0xFF0000FFu}); },
+    {"ImagePixels",
+     [](TDemoForm& f) {
+         f.Picture->SetPicture(2, 1, {0xFFFF0000u, 0xFF0000FFu});
+     },
      [](QtBackendTest& t, TDemoForm& f) {
          const QImage image = t.View<QLabel>(*f.Picture)->pixmap().toImage();
          return image.size() == QSize(2, 1) && image.pixel(0, 0) == qRgb(255, 0, 0) &&
@@ -268,6 +297,41 @@ TEST_F(QtBackendTest, ChoicesAndTextReachTheModel) {
     EXPECT_TRUE(Saw("FigureList.OnChange"));
 }
 
+// A real click, through the view's own mouse handling.
+void ClickAt(QWidget& target, QPoint position) {
+    const QPointF local(position), global(target.mapToGlobal(position));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&target, &release);
+}
+
+TEST_F(QtBackendTest, HandlersMayRefillTheListTheyWereClickedIn) {
+    form_->Show();
+    form_->MorphList->OnClick = [this](TObject*) {
+        form_->MorphList->DeleteItem(0);
+        form_->MorphList->AddItem("Neck");
+    };
+    form_->FigureList->OnChange = [this](TObject*) {
+        form_->FigureList->ClearItems();
+        form_->FigureList->AddItem({"Delta", {"delta"}});
+    };
+
+    auto* list = View<QListWidget>(*form_->MorphList);
+    ClickAt(*list->viewport(), list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(0)->text(), "Breasts");
+    EXPECT_EQ(list->item(3)->text(), "Neck");
+
+    auto* figures = View<QTreeWidget>(*form_->FigureList);
+    ClickAt(*figures->viewport(), figures->visualItemRect(figures->topLevelItem(1)).center());
+    ASSERT_EQ(figures->topLevelItemCount(), 1);
+    EXPECT_EQ(figures->topLevelItem(0)->text(1), "delta");
+    EXPECT_EQ(figures->columnCount(), 2);
+}
+
 TEST_F(QtBackendTest, GridEditsReachTheModelOnlyInEditableCells) {
     auto* grid = View<QTableWidget>(*form_->WeightGrid);
     grid->item(2, 1)->setText("0.75");
@@ -335,7 +399,8 @@ TEST_F(QtBackendTest, FolderListOpensSubFolders) {
     auto* list = View<QListWidget>(*form_->FolderList);
     QListWidgetItem* sub = nullptr;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->text().trimmed() == "Runtime") sub = list->item(row);
+        if (list->item(row)->text().trimmed() == "Runtime")
+            sub = list->item(row);
     }
     ASSERT_NE(sub, nullptr);
     emit list->itemActivated(sub);
@@ -396,7 +461,8 @@ TEST_P(MessageBoxAnswers, ModalResultOfTheButton) {
     const auto press = GetParam().press;
     QObject::connect(&poll, &QTimer::timeout, [&poll, press] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+        if (box == nullptr)
+            return;
         poll.stop();
         if (press == QMessageBox::NoButton) {
             box->close();
@@ -405,7 +471,8 @@ TEST_P(MessageBoxAnswers, ModalResultOfTheButton) {
         }
     });
     poll.start(5);
-    EXPECT_EQ(test.App().MessageBox("Overwrite?", "Fitloom", GetParam().flags), GetParam().expected);
+    EXPECT_EQ(test.App().MessageBox("Overwrite?", "Fitloom", GetParam().flags),
+              GetParam().expected);
 }
 
 const BoxAnswer kBoxAnswers[] = {
@@ -420,6 +487,63 @@ const BoxAnswer kBoxAnswers[] = {
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, MessageBoxAnswers, ::testing::ValuesIn(kBoxAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- file dialogs
+
+// Chooses a file name in the file dialog as soon as it is up.
+class FileDialogAnswer {
+  public:
+    explicit FileDialogAnswer(QString fileName) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, fileName] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            poll_.stop();
+            directory_ = dialog->directory().absolutePath();
+            filters_ = dialog->nameFilters();
+            dialog->selectFile(fileName);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+        });
+        poll_.start(5);
+    }
+    const QString& Directory() const { return directory_; }
+    const QStringList& Filters() const { return filters_; }
+
+  private:
+    QTimer poll_;
+    QString directory_;
+    QStringList filters_;
+};
+
+TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
+    QtTestApp test;
+    const auto folder = std::filesystem::temp_directory_path() / "fitloom_qt_dialogs";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Dress.cr2") << "{\n}\n";
+    TForm owner("Owner");
+    TOpenDialog* open = owner.MakeComponent<TOpenDialog>("Open");
+    open->SetInitialDir(platform::FromNativePath(folder.string()));
+    open->SetFilter("Poser Figure|*.cr2|All Files (*.*)|*.*");
+    {
+        FileDialogAnswer answer(QString::fromStdString((folder / "Dress.cr2").string()));
+        ASSERT_TRUE(open->Execute());
+        EXPECT_EQ(answer.Directory().toStdString(), folder.string());
+        EXPECT_EQ(answer.Filters(), QStringList({"Poser Figure (*.cr2)", "All Files (*)"}));
+    }
+    EXPECT_EQ(open->FileName(), platform::FromNativePath((folder / "Dress.cr2").string()));
+
+    TSaveDialog* save = owner.MakeComponent<TSaveDialog>("Save");
+    save->SetInitialDir(platform::FromNativePath(folder.string()));
+    save->SetDefaultExt("obj");
+    {
+        FileDialogAnswer answer(QString::fromStdString((folder / "Shirt").string()));
+        ASSERT_TRUE(save->Execute());
+    }
+    EXPECT_EQ(save->FileName(), platform::FromNativePath((folder / "Shirt.obj").string()))
+        << "the default extension is added";
+    std::filesystem::remove_all(folder);
+}
 
 // ---- translations
 

@@ -1,16 +1,39 @@
 #include "tests/qt/QtTestApp.h"
 
+#include <gtest/gtest.h>
+
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 
+namespace {
+
+std::unique_ptr<QtBackend>& BackendSlot() {
+    static std::unique_ptr<QtBackend> backend;
+    return backend;
+}
+
+// Qt must be gone before the process's exit handlers run: its own globals go there first.
+class QtBackendEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { BackendSlot().reset(); }
+};
+
+// Google Test owns what it is given here.
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(std::make_unique<QtBackendEnvironment>().release());
+
+}  // namespace
+
 QtBackend& SharedQtBackend() {
     static int argc = 1;
     static char name[] = "fitloom_qt_smoke";
     static char* argv[] = {name, nullptr};
-    static QtBackend backend(argc, argv);
-    return backend;
+    auto& backend = BackendSlot();
+    if (backend == nullptr)
+        backend = std::make_unique<QtBackend>(argc, argv);
+    return *backend;
 }
 
 QtTestApp::QtTestApp() : application_(std::make_unique<TApplication>(SharedQtBackend())) {
@@ -29,11 +52,13 @@ QImage PictureOf(QtBackend& backend, TForm& form) {
 }
 
 bool IsBlank(const QImage& picture) {
-    if (picture.isNull()) return true;
+    if (picture.isNull())
+        return true;
     const QRgb first = picture.pixel(0, 0);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != first) return false;
+            if (picture.pixel(x, y) != first)
+                return false;
         }
     }
     return true;

@@ -11,7 +11,7 @@
 QtBackend& SharedQtBackend();
 
 class QtTestApp {
-public:
+  public:
     QtTestApp();
     ~QtTestApp();
     QtTestApp(const QtTestApp&) = delete;
@@ -20,7 +20,7 @@ public:
     TApplication& App() { return *application_; }
     QtBackend& Backend() { return SharedQtBackend(); }
 
-private:
+  private:
     std::unique_ptr<TApplication> application_;
 };
 

@@ -1,6 +1,9 @@
 // Builds every form under Qt's offscreen platform and keeps a picture of each.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <vector>
 
@@ -37,7 +40,7 @@ TEST(QtSmoke, DemoFormOfEveryControlKind) {
 // The main window takes its data folder from the working directory and opens its debug log
 // there: the forms are made in a fresh folder.
 class FreshWorkingFolder {
-public:
+  public:
     FreshWorkingFolder()
         : previous_(std::filesystem::current_path()),
           folder_(std::filesystem::temp_directory_path() / "fitloom_qt_smoke_data") {
@@ -53,7 +56,7 @@ public:
     FreshWorkingFolder(const FreshWorkingFolder&) = delete;
     FreshWorkingFolder& operator=(const FreshWorkingFolder&) = delete;
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
@@ -75,6 +78,33 @@ TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
         ASSERT_NE(form, nullptr);
         ExpectPicture(test.Backend(), *form);
     }
+}
+
+// The program's own start over the real window: it shows the main window and runs until a
+// person closes it (any box or dialog that start-up puts up is closed first).
+TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
+    FreshWorkingFolder folder;
+    QtBackend& backend = SharedQtBackend();
+    bool mainWindowShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            return;
+        }
+        QWidget* window = MainForm != nullptr ? backend.WidgetOf(*MainForm) : nullptr;
+        if (window == nullptr || !window->isVisible())
+            return;
+        mainWindowShown = true;
+        EXPECT_EQ(window->windowTitle().toStdString(), MainForm->Caption());
+        window->close();
+    });
+    closer.start(10);
+    EXPECT_EQ(RunFitloom(backend), 0);
+    closer.stop();
+    backend.DiscardWindows();
+    EXPECT_TRUE(mainWindowShown);
+    EXPECT_EQ(MainForm, nullptr) << "start-up forgets its forms at the end";
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #pragma once
-// The shell's scrambleAlphabet, copied here because the kit is built without the main window:
-// the kit's vertex-list files must carry the names the program forms. It must stay equal to the
-// shell's own value.
+// The kit names its vertex-list files with the shell's own alphabet, so the program finds them.
 #include <string_view>
+
+#include "app/ScrambleAlphabet.h"
 
 namespace figurekit {
 
-inline constexpr std::string_view kShellScrambleAlphabet =
-    "3trWish8lN0kmSuHwe_P Fb7jpaTIK5zDUXyAfxc4V2nJqMZd16LOvoCgEYQ9GRB";
+inline constexpr std::string_view kShellScrambleAlphabet = kScrambleAlphabet;
 
 // Sets the global scrambleAlphabet to the shell's value (for tests and the demo tool, which
 // write a kit without creating the main window).

@@ -1,0 +1,252 @@
+// Influences on the figure kit's High template (Figure A) with its shirt refined (each quad split
+// 4 by 4): both modes of GetInfluences without a file, beside the literal references and beside
+// an exact k-d tree search; and reading the saved influence file beside a plain line copy.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/Ratio.h"
+#include "engine/GetInfluences.h"
+#include "engine/InfluenceFile.h"
+#include "engine/InfluenceScan.h"
+#include "platform/Path.h"
+#include "tests/engine/KitMeshes.h"
+#include "tests/engine/LiteralInfluences.h"
+#include "tests/engine/SyntheticPoints.h"
+
+#ifdef FITLOOM_HAVE_NANOFLANN
+#include <nanoflann.hpp>
+#endif
+
+namespace {
+
+struct Meshes {
+    std::vector<Vector> figure = kitmeshes::FigureATemplate(2);
+    std::vector<Vector> shirt = kitmeshes::RefinedVertices(kitmeshes::Shirt(), 4);
+};
+
+const Meshes& Data() {
+    static const Meshes meshes;
+    return meshes;
+}
+
+std::string Counts() {
+    return std::to_string(Data().figure.size()) + " template x " +
+           std::to_string(Data().shirt.size()) + " shirt vertices";
+}
+
+std::string MissingFile() {
+    return platform::FromNativePath(
+        (std::filesystem::temp_directory_path() / "fitloom-bench-none.inf").string());
+}
+
+void Run(benchmark::State& state, bool faster) {
+    const Meshes& data = Data();
+    std::size_t influences = 0;
+    for (auto _ : state) {
+        InfluenceTable table;
+        GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster,
+                      InfluenceReports{});
+        influences = 0;
+        for (const InfluenceList& list : table) influences += list.size();
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.SetLabel(Counts() + ", " + std::to_string(influences / data.shirt.size()) +
+                   " influences a shirt vertex");
+}
+
+void BM_InfluencesScan(benchmark::State& state) { Run(state, false); }
+void BM_InfluencesGrid(benchmark::State& state) { Run(state, true); }
+
+// Literal references on every stride-th shirt vertex, the time scaled to the whole shirt.
+template <class Compute>
+void RunLiteralOnPart(benchmark::State& state, std::size_t stride, Compute compute) {
+    const Meshes& data = Data();
+    std::vector<Vector> part = synthetic::EveryNth(data.shirt, stride);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        InfluenceTable table = compute(data.figure, part);
+        benchmark::DoNotOptimize(table.data());
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count() * data.shirt.size() / part.size());
+    }
+    state.SetLabel("measured on every " + std::to_string(stride) + "th shirt vertex (" +
+                   std::to_string(part.size()) + " of " + std::to_string(data.shirt.size()) +
+                   "), time scaled to the whole shirt; " + Counts());
+}
+
+void BM_InfluencesScanLiteral(benchmark::State& state) {
+    RunLiteralOnPart(state, 40, [](const std::vector<Vector>& f, const std::vector<Vector>& c) {
+        return literal::ScanInfluences(f, c);
+    });
+}
+
+void BM_InfluencesGridLiteral(benchmark::State& state) {
+    RunLiteralOnPart(state, 4, [](const std::vector<Vector>& f, const std::vector<Vector>& c) {
+        literal::Grid grid;
+        return grid.ComputeInfluences(f, c);
+    });
+}
+
+BENCHMARK(BM_InfluencesScan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InfluencesGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InfluencesScanLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_InfluencesGridLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+const bool kScanRatio = RegisterRatio("influences_scan_vs_literal",
+                                      "BM_InfluencesScanLiteral/iterations:1/manual_time",
+                                      "BM_InfluencesScan/iterations:3");
+const bool kGridRatio = RegisterRatio("influences_grid_vs_literal",
+                                      "BM_InfluencesGridLiteral/iterations:1/manual_time",
+                                      "BM_InfluencesGrid/iterations:3");
+
+#ifdef FITLOOM_HAVE_NANOFLANN
+struct Cloud {
+    const std::vector<Vector>& points;
+    std::size_t kdtree_get_point_count() const { return points.size(); }
+    double kdtree_get_pt(std::size_t i, std::size_t dim) const {
+        return dim == 0 ? points[i].x : dim == 1 ? points[i].y : points[i].z;
+    }
+    template <class Box>
+    bool kdtree_get_bbox(Box&) const {
+        return false;
+    }
+};
+using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Cloud>,
+                                                   Cloud, 3, std::uint32_t>;
+
+// The scan's job by k-d tree: the five nearest (ties by index), then the radius candidates in
+// ascending index order, weighed and normalised as the scan does.
+InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
+                                const std::vector<Vector>& clothing) {
+    Cloud cloud{figure};
+    KdTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    tree.buildIndex();
+    InfluenceTable table;
+    table.reserve(clothing.size());
+    std::vector<std::pair<std::uint32_t, double>> matches;
+    for (const Vector& p : clothing) {
+        const double query[3] = {p.x, p.y, p.z};
+        std::uint32_t nearest[5];
+        double squared[5];
+        nanoflann::KNNResultSet<double, std::uint32_t> five(5);
+        five.init(nearest, squared);
+        tree.findNeighbors(five, query, nanoflann::SearchParams());
+        std::pair<double, std::uint32_t> slots[5];
+        for (int t = 0; t < 5; ++t) slots[t] = {(figure[nearest[t]] - p).Length(), nearest[t]};
+        std::sort(slots, slots + 5);
+        double sum = 0.0;
+        Vector directions = zeroVector;
+        for (const auto& slot : slots) {
+            sum += slot.first;
+            directions += Vector::Normalize(figure[slot.second] - p);
+        }
+        double average = sum / 5;
+        Vector towards = Vector::Normalize(directions);
+        InfluenceList list;
+        while (list.empty()) {
+            double bound = 1.5 * average;
+            matches.clear();
+            tree.radiusSearch(query, bound * bound * (1 + 1e-12), matches,
+                              nanoflann::SearchParams(32, 0, false));
+            std::sort(matches.begin(), matches.end());
+            for (const auto& match : matches) {
+                Vector v = figure[match.first] - p;
+                if (Vector::Dot(v, towards) >= 0) {
+                    double weight = InfluenceWeight(v.Length(), average);
+                    if (weight > 0) list.push_back({static_cast<int>(match.first), weight});
+                }
+            }
+            average *= 2.0;
+        }
+        NormalizeWeights(list);
+        table.push_back(std::move(list));
+    }
+    return table;
+}
+
+void BM_InfluencesKdTree(benchmark::State& state) {
+    const Meshes& data = Data();
+    InfluenceTable table;
+    for (auto _ : state) {
+        table = KdTreeInfluences(data.figure, data.shirt);
+        benchmark::DoNotOptimize(table.data());
+    }
+    // Same table as ours, or the ratio compares different work.
+    InfluenceTable ours;
+    ComputeInfluencesByScan(data.figure, data.shirt, ours, InfluenceReports{});
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != table[i];
+    state.SetLabel(Counts() + ", " + std::to_string(differing) + " lists differ from the scan's");
+}
+
+BENCHMARK(BM_InfluencesKdTree)->Unit(benchmark::kMillisecond)->Iterations(3);
+const bool kScanKd = RegisterRatio("influences_scan_vs_kdtree", "BM_InfluencesKdTree/iterations:3",
+                                   "BM_InfluencesScan/iterations:3");
+const bool kGridKd = RegisterRatio("influences_grid_vs_kdtree", "BM_InfluencesKdTree/iterations:3",
+                                   "BM_InfluencesGrid/iterations:3");
+#endif
+
+// The influence file of the whole shirt, written once.
+const std::string& InfluenceFilePath() {
+    static const std::string path = [] {
+        std::string native =
+            (std::filesystem::temp_directory_path() / "fitloom-bench-influences.inf").string();
+        InfluenceTable table;
+        ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+        WriteInfluenceFile(platform::FromNativePath(native), table);
+        return platform::FromNativePath(native);
+    }();
+    return path;
+}
+
+std::string FileLabel() {
+    auto bytes = std::filesystem::file_size(platform::ToNativePath(InfluenceFilePath()));
+    return std::to_string(bytes / 1000000) + " MB influence file of " +
+           std::to_string(Data().shirt.size()) + " lists";
+}
+
+void BM_InfRead(benchmark::State& state) {
+    const Meshes& data = Data();
+    const std::string& path = InfluenceFilePath();
+    for (auto _ : state) {
+        InfluenceTable table;
+        GetInfluences(path, data.figure, data.shirt, table, false, false, InfluenceReports{});
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.SetLabel(FileLabel());
+}
+
+void BM_InfLineCopy(benchmark::State& state) {
+    const std::string native = platform::ToNativePath(InfluenceFilePath());
+    const std::string copy = native + ".copy";
+    for (auto _ : state) {
+        std::ifstream in(native, std::ios::binary);
+        std::ofstream out(copy, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) out << line << '\n';
+    }
+    std::filesystem::remove(copy);
+    state.SetLabel(FileLabel());
+}
+
+void BM_InfWrite(benchmark::State& state) {
+    InfluenceTable table;
+    ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+    const std::string path = InfluenceFilePath() + ".written";
+    for (auto _ : state) benchmark::DoNotOptimize(WriteInfluenceFile(path, table));
+    std::filesystem::remove(platform::ToNativePath(path));
+    state.SetLabel(FileLabel());
+}
+
+BENCHMARK(BM_InfRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfLineCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+const bool kReadRatio = RegisterRatio("inf_read_vs_copy", "BM_InfLineCopy/iterations:5",
+                                      "BM_InfRead/iterations:5");
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "engine/GetInfluences.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "app/Globals.h"
+#include "engine/InfluenceFile.h"
+#include "engine/InfluenceScan.h"
+#include "engine/Transformer.h"
+#include "platform/Path.h"
+
+namespace {
+
+// The whole file, or nothing when it cannot be opened for reading.
+std::optional<std::string> OpenFile(const std::string& path) {
+    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    if (!file.good()) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) text.clear();
+    return text;
+}
+
+bool IsFinite(const Vector& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Why the meshes cannot be computed on, or "". Vertex numbers count from 1, as in OBJ files.
+std::string CheckMeshes(const std::vector<Vector>& figure, const std::vector<Vector>& clothing) {
+    const std::string prefix = "Cannot calculate influences: ";
+    if (figure.empty()) return prefix + "the figure template has no vertices.";
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+        if (!IsFinite(figure[i])) {
+            return prefix + "figure template vertex " + std::to_string(i + 1) +
+                   " has a coordinate that is not a finite number.";
+        }
+    }
+    for (std::size_t i = 0; i < clothing.size(); ++i) {
+        if (!IsFinite(clothing[i])) {
+            return prefix + "clothing vertex " + std::to_string(i + 1) +
+                   " has a coordinate that is not a finite number.";
+        }
+    }
+    return "";
+}
+
+// "" when the file was read into influences; else why it was not used.
+std::string ReadInfluences(const std::string& text, const std::vector<Vector>& figure,
+                           const std::vector<Vector>& clothing, InfluenceTable& influences,
+                           const InfluenceReports& reports) {
+    InfluenceTable read;
+    std::string error = ParseInfluenceText(text, figure.size(), clothing.size(), read,
+                                           [&](double fraction) { reports.SetProgress(fraction); });
+    if (!error.empty()) return error;
+    influences.insert(influences.end(), std::make_move_iterator(read.begin()),
+                      std::make_move_iterator(read.end()));
+    return "";
+}
+
+std::string Calculate(const std::string& path, const std::vector<Vector>& figure,
+                      const std::vector<Vector>& clothing, InfluenceTable& influences,
+                      bool saveInfluences, bool fasterAlgorithm, const InfluenceReports& reports) {
+    if (std::string error = CheckMeshes(figure, clothing); !error.empty()) {
+        reports.LogLine("\t" + error);
+        return error;
+    }
+    reports.ShowStatus("Calculating influences.");
+    if (fasterAlgorithm) {
+        Transformer grid;
+        grid.ComputeInfluences(figure, clothing, influences, reports);
+    } else {
+        ComputeInfluencesByScan(figure, clothing, influences, reports);
+    }
+    reports.LogLine("\tDone calculating influences");
+    if (saveInfluences) {
+        // Only a complete file is ever found by a later run.
+        if (WriteInfluenceFile(path, influences)) {
+            reports.LogLine("Done writing influences to file.");
+        } else {
+            reports.LogLine("Could not write influences to file.");
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string GetInfluences(const std::string& influenceFilePath,
+                          const std::vector<Vector>& figureVertices,
+                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                          bool saveInfluences, bool fasterAlgorithm) {
+    return GetInfluences(influenceFilePath, figureVertices, clothingVertices, influences,
+                         saveInfluences, fasterAlgorithm, ReportsToForm(MainForm));
+}
+
+std::string GetInfluences(const std::string& influenceFilePath,
+                          const std::vector<Vector>& figureVertices,
+                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                          bool saveInfluences, bool fasterAlgorithm,
+                          const InfluenceReports& reports) {
+    if (std::optional<std::string> text = OpenFile(influenceFilePath)) {
+        reports.LogLine("\tInfluences file found. Reading...");
+        reports.ShowStatus("Reading influence file.");
+        std::string why = ReadInfluences(*text, figureVertices, clothingVertices, influences, reports);
+        if (why.empty()) {
+            reports.LogLine("\tDone reading nfluences from file.");
+            return "";
+        }
+        reports.LogLine("\tInfluences file not used: " + why + ". Calculating...");
+    } else {
+        reports.LogLine("\tNo influences file found. Calculating...");
+    }
+    return Calculate(influenceFilePath, figureVertices, clothingVertices, influences,
+                     saveInfluences, fasterAlgorithm, reports);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The influence table of a clothing mesh against a figure template: read from its influence
+// file when that fits the meshes, else computed (by the grid when fasterAlgorithm, else by the
+// full scan) and, when saveInfluences, written to that file.
+#include <string>
+#include <vector>
+
+#include "engine/Influence.h"
+#include "engine/InfluenceReports.h"
+#include "geometry/Vector.h"
+
+// Appends one list per clothing vertex to influences (callers pass it empty). Returns "" or,
+// when nothing could be computed (a template with no vertices, a coordinate that is not a finite
+// number), the error text, with influences left as they were. Reports to the main window.
+std::string GetInfluences(const std::string& influenceFilePath,
+                          const std::vector<Vector>& figureVertices,
+                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                          bool saveInfluences, bool fasterAlgorithm);
+std::string GetInfluences(const std::string& influenceFilePath,
+                          const std::vector<Vector>& figureVertices,
+                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                          bool saveInfluences, bool fasterAlgorithm,
+                          const InfluenceReports& reports);

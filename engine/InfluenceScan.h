@@ -1,0 +1,20 @@
+#pragma once
+// The full-scan influence computation: every clothing vertex against every template vertex,
+// answered through a spatial index that gives exactly the scan's results (same indices, same
+// ascending index order, same weights to the last bit).
+#include <vector>
+
+#include "engine/Influence.h"
+#include "engine/InfluenceReports.h"
+#include "geometry/Vector.h"
+
+// Appends one list per clothing vertex, in clothing order, reporting to the main window.
+void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
+                             const std::vector<Vector>& clothingVertices,
+                             InfluenceTable& influences);
+void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
+                             const std::vector<Vector>& clothingVertices,
+                             InfluenceTable& influences, const InfluenceReports& reports);
+
+// The five nearest template vertices fill slots that start at this distance.
+inline constexpr double kEmptySlotDistance = 999999999.0;

@@ -1,0 +1,122 @@
+#include "engine/MorphClothing.h"
+
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Reporting.h"
+
+namespace {
+
+constexpr std::size_t kProgressStep = 500;
+
+void StepProgress(std::size_t i, std::size_t count) {
+    if (i % kProgressStep == 0)
+        SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
+}
+
+std::string Count(std::size_t n) {
+    return std::to_string(n);
+}
+
+// Why the inputs cannot be morphed together, "" when they can.
+std::string InputMismatch(const WavefrontOBJ& source, const WavefrontOBJ& target,
+                          const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
+                          const InfluenceTable& influences) {
+    if (fixOffsets.vertices.size() > target.vertices.size())
+        return "The fix deltas have " + Count(fixOffsets.vertices.size()) +
+               " vertices, the target template only " + Count(target.vertices.size()) + ".";
+    if (target.vertices.size() < source.vertices.size())
+        return "The target template has " + Count(target.vertices.size()) +
+               " vertices, the source template " + Count(source.vertices.size()) + ".";
+    if (influences.size() < clothing.vertices.size())
+        return "The influence table has " + Count(influences.size()) + " lists for " +
+               Count(clothing.vertices.size()) + " clothing vertices.";
+    for (std::size_t i = 0; i < clothing.vertices.size(); ++i) {
+        for (const influence& item : influences[i]) {
+            if (item.vertexIndex < 0 ||
+                static_cast<std::size_t>(item.vertexIndex) >= source.vertices.size())
+                return "Clothing vertex " + Count(i) + " is bound to template vertex " +
+                       std::to_string(item.vertexIndex) + ", outside the source template of " +
+                       Count(source.vertices.size()) + " vertices.";
+        }
+    }
+    return "";
+}
+
+void AddFixOffsets(std::vector<Vector>& target, const std::vector<Vector>& offsets) {
+    ShowStatus(MainForm, "Applying fix morphs.");
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        StepProgress(i, offsets.size());
+        target[i] += offsets[i];
+    }
+}
+
+// Target minus source, per source template vertex.
+std::vector<Vector> TemplateDisplacements(const std::vector<Vector>& source,
+                                          const std::vector<Vector>& target) {
+    ShowStatus(MainForm, "Calculating morph difference.");
+    std::vector<Vector> displacements(source.size());
+    for (std::size_t j = 0; j < source.size(); ++j) {
+        StepProgress(j, source.size());
+        displacements[j] = target[j] - source[j];
+    }
+    return displacements;
+}
+
+// The weighted sum of the displacements, stretched to the weighted sum of their lengths, so
+// displacements that point different ways do not shorten the move.
+Vector ClothingVertexMove(const InfluenceList& list, const std::vector<Vector>& displacements) {
+    Vector sum = zeroVector;
+    double length = 0.0;
+    for (const influence& item : list) {
+        const Vector part = displacements[static_cast<std::size_t>(item.vertexIndex)] * item.weight;
+        sum += part;
+        length += part.Length();
+    }
+    const double sumLength = sum.Length();
+    if (sumLength > 0.0)
+        return sum * (length / sumLength);
+    return zeroVector;
+}
+
+// False when a clothing vertex has no influences.
+bool MoveClothing(std::vector<Vector>& clothing, const InfluenceTable& influences,
+                  const std::vector<Vector>& displacements) {
+    ShowStatus(MainForm, "Morphing clothing.");
+    for (std::size_t i = 0; i < clothing.size(); ++i) {
+        StepProgress(i, clothing.size());
+        if (influences[i].empty()) {
+            LogLine(MainForm, "\tA vertex does not have any influences.");
+            return false;
+        }
+        clothing[i] += ClothingVertexMove(influences[i], displacements);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
+                          const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
+                          const std::string& outputPath, const InfluenceTable& influences) {
+    const std::string mismatch =
+        InputMismatch(sourceTemplate, targetTemplate, fixOffsets, clothing, influences);
+    if (!mismatch.empty()) {
+        LogLine(MainForm, "\t" + mismatch);
+        return kCouldNotMorphClothing;
+    }
+    AddFixOffsets(targetTemplate.vertices, fixOffsets.vertices);
+    const std::vector<Vector> displacements =
+        TemplateDisplacements(sourceTemplate.vertices, targetTemplate.vertices);
+
+    WavefrontOBJ moved = clothing;
+    if (!MoveClothing(moved.vertices, influences, displacements))
+        return kCouldNotMorphClothing;
+
+    ShowStatus(MainForm, "Exporting clothing OBJ.");
+    if (!moved.Export(outputPath)) {
+        LogLine(MainForm, "\tCould not write the clothing OBJ file " + outputPath + ".");
+        return kCouldNotMorphClothing;
+    }
+    return "";
+}

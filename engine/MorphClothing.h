@@ -1,0 +1,25 @@
+#pragma once
+// The clothing morph: every clothing vertex follows the displacement of the template vertices
+// that influence it, from the source template's shape to the target template's, and the moved
+// clothing is written as an .obj file.
+#include <string>
+
+#include "engine/Influence.h"
+#include "geometry/WavefrontOBJ.h"
+
+inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.";
+
+// Adds fixOffsets (a delta list, possibly shorter than the target) to targetTemplate's vertices
+// in place, then moves a copy of clothing by the influence-weighted template displacements
+// (target - source) and exports it to outputPath. Each clothing vertex moves in the direction of
+// the weighted sum of its displacements by the weighted sum of their lengths.
+//
+// Returns "" on success, else kCouldNotMorphClothing with a debug-log line naming the reason.
+// Inputs that do not fit together (fix deltas longer than the target, a target shorter than the
+// source, fewer influence lists than clothing vertices, an influence index outside the source)
+// are refused before anything changes. A clothing vertex without influences is found after the
+// fix deltas have been added, which the target then keeps. Nothing is written on failure; a file
+// that cannot be written is a failure too. Reports through MainForm.
+std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
+                          const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
+                          const std::string& outputPath, const InfluenceTable& influences);

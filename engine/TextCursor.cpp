@@ -1,0 +1,125 @@
+#include "engine/TextCursor.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the longest prefix of text that reads as a decimal number, 0 for none.
+std::size_t NumberPrefixLength(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+bool ParseClassicDouble(std::string_view text, double& value) {
+    if (text.empty() || NumberPrefixLength(text) != text.size())
+        return false;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseClassicInteger(std::string_view text, std::int64_t& value) {
+    // One sign at most: "+-5" is no number.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            return false;
+    }
+    if (text.empty())
+        return false;
+    std::int64_t parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    value = parsed;
+    return true;
+}
+
+void TextCursor::SkipBlanks() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+}
+
+std::string_view TextCursor::NextToken() {
+    SkipBlanks();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
+bool TextCursor::ExtractDouble(double& value) {
+    SkipBlanks();
+    const std::string_view rest = text_.substr(pos_);
+    const std::size_t length = NumberPrefixLength(rest);
+    if (length == 0 || !ParseClassicDouble(rest.substr(0, length), value))
+        return false;
+    pos_ += length;
+    return true;
+}
+
+bool TextCursor::TokenDouble(double& value) {
+    return ParseClassicDouble(NextToken(), value);
+}
+
+bool TextCursor::TokenInteger(std::int64_t& value) {
+    return ParseClassicInteger(NextToken(), value);
+}
+
+bool TextCursor::ReadLine(std::string& line) {
+    if (AtEnd())
+        return false;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    std::size_t end = pos_;
+    if (end > start && text_[end - 1] == '\r')
+        --end;
+    line.assign(text_.substr(start, end - start));
+    if (pos_ < text_.size())
+        ++pos_;  // the LF
+    return true;
+}
+
+void TextCursor::SkipLine() {
+    std::string ignored;
+    ReadLine(ignored);
+}

@@ -1,0 +1,16 @@
+#include "engine/WholeFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Path.h"
+
+std::optional<std::string> LoadWholeFile(const std::string& path) {
+    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    if (!file.is_open())
+        return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return std::nullopt;
+    return text;
+}

@@ -1,0 +1,161 @@
+#include "engine/GetInfluences.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/InfluenceFile.h"
+#include "engine/InfluenceScan.h"
+#include "engine/Transformer.h"
+#include "platform/Path.h"
+#include "tests/engine/RecordingReports.h"
+#include "tests/engine/SyntheticPoints.h"
+#include "tests/engine/TableComparison.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GetInfluencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::CreateFolder(folder_.Path() + "\\influences"));
+    }
+
+    std::string Get(bool save, bool faster, InfluenceTable& table) {
+        recorder_.events.clear();
+        return GetInfluences(path_, figure_, clothing_, table, save, faster, recorder_.Reports());
+    }
+    std::string FileText() const {
+        std::ifstream in(platform::ToNativePath(path_), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteFile(const std::string& text) const {
+        std::ofstream out(platform::ToNativePath(path_), std::ios::binary);
+        out << text;
+    }
+    InfluenceTable Scanned() const {
+        InfluenceTable table;
+        ComputeInfluencesByScan(figure_, clothing_, table, InfluenceReports{});
+        return table;
+    }
+
+    TempFolder folder_;
+    std::string path_ = folder_.Path() + "\\influences\\Figure A - Shirt.obj_low_noHHF.inf";
+    std::vector<Vector> figure_ = synthetic::RandomPoints(11, 300, 0.1);
+    std::vector<Vector> clothing_ = synthetic::RandomPoints(12, 250, 0.1);
+    RecordingReports recorder_;
+};
+
+TEST_F(GetInfluencesTest, ComputesSavesThenReadsTheSavedFile) {
+    InfluenceTable computed;
+    EXPECT_EQ(Get(true, false, computed), "");
+    EXPECT_TRUE(SameTable(computed, Scanned()));
+    EXPECT_EQ(recorder_.Logs(), (Lines{"\tNo influences file found. Calculating...",
+                                       "\tDone calculating influences",
+                                       "Done writing influences to file."}));
+    EXPECT_EQ(recorder_.events[1], "status: Calculating influences.");
+    std::ostringstream expected;
+    WriteInfluences(expected, computed);
+    EXPECT_EQ(FileText(), expected.str());
+
+    InfluenceTable read;
+    EXPECT_EQ(Get(true, true, read), "");
+    EXPECT_EQ(recorder_.Logs(), (Lines{"\tInfluences file found. Reading...",
+                                       "\tDone reading nfluences from file."}));
+    EXPECT_EQ(recorder_.events[1], "status: Reading influence file.");
+    EXPECT_EQ(recorder_.events[2], "progress: 0.000000");
+    InfluenceTable parsed;
+    ParseInfluenceText(FileText(), figure_.size(), clothing_.size(), parsed);
+    EXPECT_TRUE(SameTable(read, parsed));
+}
+
+TEST_F(GetInfluencesTest, FasterAlgorithmUsesTheGridAndSavingIsOptional) {
+    InfluenceTable table;
+    EXPECT_EQ(Get(false, true, table), "");
+    InfluenceTable grid;
+    Transformer transformer;
+    transformer.ComputeInfluences(figure_, clothing_, grid, InfluenceReports{});
+    EXPECT_TRUE(SameTable(table, grid));
+    EXPECT_FALSE(platform::FileExists(path_));
+    EXPECT_EQ(recorder_.Logs(), (Lines{"\tNo influences file found. Calculating...",
+                                       "\tDone calculating influences"}));
+}
+
+TEST_F(GetInfluencesTest, FileThatDoesNotFitIsRecomputedAndReplaced) {
+    const std::string damaged[] = {
+        "3\r\n1\r\n0 1\r\n1\r\n0 1\r\n1\r\n0 1\r\n",  // another clothing's file
+        "2\r\n",                                        // ends early
+    };
+    for (const std::string& text : damaged) {
+        WriteFile(text);
+        InfluenceTable table;
+        EXPECT_EQ(Get(true, false, table), "");
+        EXPECT_TRUE(SameTable(table, Scanned()));
+        Lines logs = recorder_.Logs();
+        ASSERT_EQ(logs.size(), 4u);
+        EXPECT_EQ(logs[0], "\tInfluences file found. Reading...");
+        EXPECT_EQ(logs[1].rfind("\tInfluences file not used: ", 0), 0u) << logs[1];
+        EXPECT_EQ(logs[3], "Done writing influences to file.");
+        InfluenceTable reread;
+        EXPECT_EQ(ParseInfluenceText(FileText(), figure_.size(), clothing_.size(), reread), "");
+    }
+}
+
+TEST_F(GetInfluencesTest, FailedWriteIsLoggedAndLeavesNoFile) {
+    path_ = folder_.Path() + "\\no such folder\\Figure A - Shirt.obj_low.inf";
+    InfluenceTable table;
+    EXPECT_EQ(Get(true, false, table), "");
+    EXPECT_EQ(table.size(), clothing_.size());
+    EXPECT_EQ(recorder_.Logs().back(), "Could not write influences to file.");
+    EXPECT_FALSE(platform::FileExists(path_));
+}
+
+TEST_F(GetInfluencesTest, NoClothingVerticesSavesTheSingleLineZero) {
+    clothing_.clear();
+    InfluenceTable table;
+    EXPECT_EQ(Get(true, false, table), "");
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(FileText(), "0\r\n");
+    EXPECT_EQ(Get(true, false, table), "");
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(recorder_.Logs().back(), "\tDone reading nfluences from file.");
+}
+
+TEST_F(GetInfluencesTest, MeshesThatCannotBeComputedOnFailWithAReason) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::vector<Vector> figure;
+        std::vector<Vector> clothing;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, {{0, 0, 0}}, "Cannot calculate influences: the figure template has no vertices."},
+        {{{0, 0, 0}, {1, nan, 0}}, {{0, 0, 0}},
+         "Cannot calculate influences: figure template vertex 2 has a coordinate that is not a "
+         "finite number."},
+        {{{0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, -inf}},
+         "Cannot calculate influences: clothing vertex 3 has a coordinate that is not a finite "
+         "number."},
+    };
+    for (const Case& c : cases) {
+        figure_ = c.figure;
+        clothing_ = c.clothing;
+        for (bool faster : {false, true}) {
+            InfluenceTable table{{{1, 1.0}}};
+            EXPECT_EQ(Get(true, faster, table), c.error);
+            EXPECT_EQ(table, (InfluenceTable{{{1, 1.0}}}));
+            EXPECT_EQ(recorder_.Logs().back(), std::string("\t") + c.error);
+            EXPECT_FALSE(platform::FileExists(path_));
+        }
+    }
+}
+
+}  // namespace
