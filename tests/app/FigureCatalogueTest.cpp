@@ -132,6 +132,7 @@ TEST_F(FigureCatalogueTest, MergesNewFigureListIntoFigureListAndEmptiesIt) {
 }
 
 TEST_F(FigureCatalogueTest, KeepsNewFigureListWhenFigureListCannotBeExtended) {
+    platform::RemoveFile(folder_.Path() + "\\figure_list.txt");
     folder_.Write("figure_list.txt/blocked", "");  // a folder stands where the file would be
     folder_.Write("new_figure_list.txt", Record("Bob"));
 

@@ -16,11 +16,7 @@ namespace {
 
 constexpr const char* kLogStart = "Debug file opened\r\n";
 
-// SetProgress shows the main window, whose first showing needs a figure in the catalogue.
-class ReportingTest : public ShellTest {
-  protected:
-    ReportingTest() { folder_.Write("figure_list.txt", kOneFigureCatalogue); }
-};
+using ReportingTest = ShellTest;
 
 struct ProgressCase {
     double fraction;

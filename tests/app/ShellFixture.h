@@ -47,10 +47,14 @@ class WorkingFolder {
     std::filesystem::path previous_;
 };
 
-// The whole shell, created as start-up creates it, without running the loop.
+// The whole shell, created as start-up creates it, without running the loop, in a data folder
+// with a catalogue of one figure (a test may write its own before the window is first shown).
 class ShellTest : public ::testing::Test {
   protected:
-    ShellTest() { CreateFitloomForms(app_.App()); }
+    ShellTest() {
+        folder_.Write("figure_list.txt", kOneFigureCatalogue);
+        CreateFitloomForms(app_.App());
+    }
     ~ShellTest() override { ForgetFitloomForms(); }
 
     HeadlessBackend& Backend() { return app_.Backend(); }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -84,6 +85,9 @@ TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
 // person closes it (any box or dialog that start-up puts up is closed first).
 TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
     FreshWorkingFolder folder;
+    // Without a figure in the catalogue start-up ends before the window appears.
+    std::ofstream("figure_list.txt", std::ios::binary)
+        << "Figure A\r\n\r\nFigureA^Figure A^FigA\r\n1 1 1\r\n0 0 0\r\n";
     QtBackend& backend = SharedQtBackend();
     bool mainWindowShown = false;
     QTimer closer;
