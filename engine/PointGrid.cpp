@@ -5,7 +5,7 @@
 namespace {
 
 // About this many cells per point keeps a few points in each occupied cell of a surface.
-constexpr double kCellsPerPoint = 1.0;
+constexpr double kCellsPerPoint = 4.0;
 
 double ChooseCellSize(const Vector& extent, std::size_t count) {
     double largest = std::max({extent.x, extent.y, extent.z});

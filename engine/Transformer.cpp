@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "app/Globals.h"
@@ -185,19 +186,22 @@ std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre,
 
 namespace {
 
-struct Found {
-    double distance;
-    Vector position;
-};
+using Found = std::pair<double, Vector>;  // distance, position
 
 // The grid's insertion: walk the list from the front, exchanging the one in hand with every
 // held one strictly farther away, then append what is in hand. The list stays sorted by
 // distance; equal distances are not kept in arrival order (a nearer arrival rotates them).
 void InsertByWalking(std::vector<Found>& list, Found hand) {
     for (Found& held : list) {
-        if (held.distance > hand.distance) std::swap(held, hand);
+        if (held.first > hand.first) std::swap(held, hand);
     }
     list.push_back(hand);
+}
+
+// Squared distances beyond this cannot have a root at or below distance.
+double Beyond(double distance) {
+    return distance > 1e-100 ? distance * distance * (1.0 + 1e-12)
+                             : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -215,7 +219,7 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
         }
         std::vector<Vector> positions;
         positions.reserve(sorted.size());
-        for (const Found& item : sorted) positions.push_back(item.position);
+        for (const Found& item : sorted) positions.push_back(item.second);
         return positions;
     }
 }
@@ -223,25 +227,31 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
 // The first five of NearestPositions(point, 5). Only the vertices no farther than the fifth
 // distance can end up among the first five, and the walking insertion orders them among
 // themselves as it would among all, so only they are inserted.
-int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest]) const {
+int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
+                             Scratch& scratch) const {
     const std::size_t total = grid.entries.size();
     if (total == 0) return 0;
-    double radius = kFirstRadius;
-    for (;;) {
+    std::vector<const Cell*>& cells = scratch.cells;
+    for (double radius = kFirstRadius;; radius *= 1.1) {
+        cells.clear();
         std::size_t count = 0;
-        ForEachCellNearSphere(point, radius,
-                              [&](const Cell& cell) { count += cell.end - cell.begin; });
+        ForEachCellNearSphere(point, radius, [&](const Cell& cell) {
+            cells.push_back(&cell);
+            count += cell.end - cell.begin;
+        });
         if (count >= kNearest || count == total) break;
-        radius *= 1.1;
     }
-    std::vector<Found> found;
-    found.reserve(64);
+    std::vector<Found>& found = scratch.found;
+    found.clear();
     double smallest[kNearest];
     int held = 0;
-    ForEachCellNearSphere(point, radius, [&](const Cell& cell) {
-        for (int e = cell.begin; e < cell.end; ++e) {
+    double beyond = std::numeric_limits<double>::infinity();
+    for (const Cell* cell : cells) {
+        for (int e = cell->begin; e < cell->end; ++e) {
             const Vector& position = grid.entries[e].position;
-            double d = (position - point).Length();
+            double squared = (position - point).LengthSquared();
+            if (squared > beyond) continue;
+            double d = std::sqrt(squared);
             found.push_back({d, position});
             if (held == kNearest && !(d < smallest[kNearest - 1])) continue;
             int slot = held < kNearest ? held++ : kNearest - 1;
@@ -250,14 +260,16 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest]) c
                 --slot;
             }
             smallest[slot] = d;
+            if (held == kNearest) beyond = Beyond(smallest[kNearest - 1]);
         }
-    });
-    const double fifth = smallest[held - 1];
-    std::vector<Found> sorted;
-    for (const Found& item : found) {
-        if (item.distance <= fifth) InsertByWalking(sorted, item);
     }
-    for (int t = 0; t < held; ++t) nearest[t] = sorted[t].position;
+    const double fifth = smallest[held - 1];
+    std::vector<Found>& sorted = scratch.sorted;
+    sorted.clear();
+    for (const Found& item : found) {
+        if (item.first <= fifth) InsertByWalking(sorted, item);
+    }
+    for (int t = 0; t < held; ++t) nearest[t] = sorted[t].second;
     return held;
 }
 
@@ -267,9 +279,15 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point) const {
 
 InfluenceList Transformer::InfluencesForPoint(const Vector& point,
                                               const InfluenceReports& reports) const {
+    Scratch scratch;
+    return InfluencesForPoint(point, reports, scratch);
+}
+
+InfluenceList Transformer::InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+                                              Scratch& scratch) const {
     reports.SetStatusText("Scaling factor");
     Vector nearest[kNearest];
-    int found = NearestFive(point, nearest);
+    int found = NearestFive(point, nearest, scratch);
     if (found == 0) return {};
     double sum = 0.0;
     Vector directions = zeroVector;
@@ -283,7 +301,7 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point,
     Vector towards = Vector::Normalize(directions);
 
     reports.SetStatusText("Get influences");
-    InfluenceList list = WeightedInHalfSpace(point, towards, average);
+    InfluenceList list = WeightedInHalfSpace(point, towards, average, scratch);
     reports.SetStatusText("Calc total");
     double total = 0.0;
     for (const influence& item : list) total += item.weight;
@@ -295,29 +313,29 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point,
 }
 
 InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector& towards,
-                                               double average) const {
-    InfluenceList list;
+                                               double average, Scratch& scratch) const {
+    std::vector<influence>& list = scratch.list;
     for (;;) {
         const double bound = 1.5 * average;
         // Cells reach beyond the sphere; a squared distance clearly beyond it is skipped early.
-        const bool prefilter = bound > 1e-100;
-        const double beyond = bound * bound * (1.0 + 1e-12);
+        const double beyond = Beyond(bound);
+        list.clear();
         std::size_t count = 0;
         ForEachCellNearSphere(point, bound, [&](const Cell& cell) {
             count += cell.end - cell.begin;
             for (int e = cell.begin; e < cell.end; ++e) {
                 const meshVertex& entry = grid.entries[e];
                 Vector v = entry.position - point;
-                if (!(Vector::Dot(v, towards) >= 0.0)) continue;
                 double squared = v.LengthSquared();
-                if (prefilter && squared > beyond) continue;
+                if (squared > beyond) continue;
+                if (!(Vector::Dot(v, towards) >= 0.0)) continue;
                 double weight = InfluenceWeight(std::sqrt(squared), average);
                 if (weight > 0.0) list.push_back({entry.index, weight});
             }
         });
         const double previous = average;
         average *= 1.1;
-        if (!list.empty()) return list;
+        if (!list.empty()) return InfluenceList(list.begin(), list.end());
         // Growing further would find nothing new: the five nearest coincide with the vertex
         // (average 0), or the cells and the bound already hold the whole template.
         if (previous == 0.0 ||
@@ -357,8 +375,9 @@ void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
     influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterBarOnly);
+    Scratch scratch;
     for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
         display.Step(i);
-        influences.push_back(InfluencesForPoint(clothingVertices[i], reports));
+        influences.push_back(InfluencesForPoint(clothingVertices[i], reports, scratch));
     }
 }

@@ -4,6 +4,7 @@
 // Cells are chosen by their index distance from the query point's cell, never by the
 // entries' own distances; entries come in cell order (i, then j, then k ascending) and, inside
 // a cell, in the order they were added (ascending template index).
+#include <utility>
 #include <vector>
 
 #include "engine/Influence.h"
@@ -70,13 +71,23 @@ public:
     double scale = 100.0;  // cells per model unit; set before Build
 
 private:
+    // Working lists reused from one clothing vertex to the next.
+    struct Scratch {
+        std::vector<const Cell*> cells;
+        std::vector<std::pair<double, Vector>> found;
+        std::vector<std::pair<double, Vector>> sorted;
+        std::vector<influence> list;
+    };
+
     const Row* FindRow(int i, int j) const;
     // visit(cell) for every selected cell, in visiting order.
     template <class Visit>
     void ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const;
-    int NearestFive(const Vector& point, Vector (&nearest)[5]) const;
-    InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards,
-                                      double average) const;
+    InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+                                     Scratch& scratch) const;
+    int NearestFive(const Vector& point, Vector (&nearest)[5], Scratch& scratch) const;
+    InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,
+                                      Scratch& scratch) const;
     InfluenceList Coincident(const Vector& point) const;
     double FarthestDistance(const Vector& point) const;
 };
