@@ -33,7 +33,7 @@ double Margin(double radius, const Vector& p) {
 // of from every template vertex; every test on them is the scan's own, and the lists are put
 // back into ascending template index, so the results are the scan's to the bit.
 class ScanSearch {
-public:
+  public:
     explicit ScanSearch(const std::vector<Vector>& figure) : figure_(figure), grid_(figure) {}
 
     InfluenceList For(const Vector& p) {
@@ -47,7 +47,8 @@ public:
         Vector directions = zeroVector;
         int filled = 0;
         for (int t = 0; t < held; ++t) {
-            if (!(nearest[t].distance < kEmptySlotDistance)) break;
+            if (!(nearest[t].distance < kEmptySlotDistance))
+                break;
             sum += nearest[t].distance;
             directions += Vector::Normalize(nearest[t].position - p);
             ++filled;
@@ -67,7 +68,7 @@ public:
         return list;
     }
 
-private:
+  private:
     // The min(5, count) nearest template vertices in slot order. Any reach that holds enough
     // gives them exactly: every vertex nearer than the fifth found lies within it.
     int FindNearest(const Vector& p, Nearby (&nearest)[kSlots]) const {
@@ -75,11 +76,13 @@ private:
         // The previous clothing vertex's fifth distance nearly always holds five again.
         if (lastReach_ > 0.0) {
             int held = NearestWithin(p, lastReach_, nearest);
-            if (held >= need) return held;
+            if (held >= need)
+                return held;
         }
         for (double reach = StartReach(p);; reach *= 2.0) {
             int held = NearestWithin(p, reach, nearest);
-            if (held >= need) return held;
+            if (held >= need)
+                return held;
         }
     }
 
@@ -92,18 +95,22 @@ private:
         VisitBall(p, reach, [&](const Vector& q, int index) {
             Vector v = q - p;
             double squared = v.LengthSquared();
-            if (squared > beyond) return;
+            if (squared > beyond)
+                return;
             double d = std::sqrt(squared);
-            if (!(d <= reach)) return;
+            if (!(d <= reach))
+                return;
             Nearby candidate{d, index, q};
-            if (held == kSlots && !Before(candidate, nearest[kSlots - 1])) return;
+            if (held == kSlots && !Before(candidate, nearest[kSlots - 1]))
+                return;
             int slot = held < kSlots ? held++ : kSlots - 1;
             while (slot > 0 && Before(candidate, nearest[slot - 1])) {
                 nearest[slot] = nearest[slot - 1];
                 --slot;
             }
             nearest[slot] = candidate;
-            if (held == kSlots) beyond = std::min(beyond, Beyond(nearest[kSlots - 1].distance));
+            if (held == kSlots)
+                beyond = std::min(beyond, Beyond(nearest[kSlots - 1].distance));
         });
         return held;
     }
@@ -137,16 +144,20 @@ private:
             VisitBall(p, bound, [&](const Vector& q, int index) {
                 Vector v = q - p;
                 double squared = v.LengthSquared();
-                if (squared > beyond) return;
+                if (squared > beyond)
+                    return;
                 if (Vector::Dot(v, towards) >= 0.0) {
                     double weight = InfluenceWeight(std::sqrt(squared), average);
-                    if (weight > 0.0) list.push_back({index, weight});
+                    if (weight > 0.0)
+                        list.push_back({index, weight});
                 }
             });
-            if (!list.empty()) return InfluenceList(list.begin(), list.end());
+            if (!list.empty())
+                return InfluenceList(list.begin(), list.end());
             // Growing further would find nothing new: the five nearest coincide with the
             // vertex (average 0), or the bound already holds the whole template.
-            if (average == 0.0 || bound >= FarthestDistance(p)) return Coincident(p);
+            if (average == 0.0 || bound >= FarthestDistance(p))
+                return Coincident(p);
             average *= 2.0;
         }
     }
@@ -155,7 +166,8 @@ private:
     InfluenceList Coincident(const Vector& p) const {
         InfluenceList list;
         VisitBall(p, 0.0, [&](const Vector& q, int index) {
-            if ((q - p).Length() == 0.0) list.push_back({index, 1.0});
+            if ((q - p).Length() == 0.0)
+                list.push_back({index, 1.0});
         });
         return list;
     }
@@ -184,8 +196,7 @@ private:
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
                              InfluenceTable& influences) {
-    ComputeInfluencesByScan(figureVertices, clothingVertices, influences,
-                            ReportsToForm(MainForm));
+    ComputeInfluencesByScan(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
 }
 
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,

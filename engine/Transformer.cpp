@@ -20,8 +20,10 @@ constexpr double kFirstRadius = 0.005;
 int Transformer::CellIndex(double value, double scale) {
     constexpr double kLimit = 1073741824.0;
     double cell = std::floor(value * scale + 0.5);
-    if (!(cell > -kLimit)) return -static_cast<int>(kLimit);
-    if (cell > kLimit) return static_cast<int>(kLimit);
+    if (!(cell > -kLimit))
+        return -static_cast<int>(kLimit);
+    if (cell > kLimit)
+        return static_cast<int>(kLimit);
     return static_cast<int>(cell);
 }
 
@@ -56,7 +58,8 @@ void Transformer::Build(const std::vector<Vector>& vertices) {
         }
         grid.rows.back().end = c + 1;
     }
-    if (grid.rows.empty()) return;
+    if (grid.rows.empty())
+        return;
     grid.iMin = grid.rows.front().i;
     grid.iMax = grid.rows.back().i;
     grid.jMin = grid.jMax = grid.rows.front().j;
@@ -79,7 +82,8 @@ void Transformer::Build(const std::vector<Vector>& vertices) {
 }
 
 const Transformer::Row* Transformer::FindRow(int i, int j) const {
-    if (i < grid.iMin || i > grid.iMax || j < grid.jMin || j > grid.jMax) return nullptr;
+    if (i < grid.iMin || i > grid.iMax || j < grid.jMin || j > grid.jMax)
+        return nullptr;
     if (!grid.rowTable.empty()) {
         std::int64_t jSpan = std::int64_t{grid.jMax} - grid.jMin + 1;
         int r = grid.rowTable[static_cast<std::size_t>((std::int64_t{i} - grid.iMin) * jSpan +
@@ -90,13 +94,15 @@ const Transformer::Row* Transformer::FindRow(int i, int j) const {
                                [](const Row& row, const std::pair<int, int>& key) {
                                    return std::make_pair(row.i, row.j) < key;
                                });
-    if (it == grid.rows.end() || it->i != i || it->j != j) return nullptr;
+    if (it == grid.rows.end() || it->i != i || it->j != j)
+        return nullptr;
     return &*it;
 }
 
 bool Transformer::HasCell(int i, int j, int k) const {
     const Row* row = FindRow(i, j);
-    if (row == nullptr) return false;
+    if (row == nullptr)
+        return false;
     auto first = grid.cells.begin() + row->begin;
     auto last = grid.cells.begin() + row->end;
     auto it = std::lower_bound(first, last, k, [](const Cell& c, int key) { return c.k < key; });
@@ -105,7 +111,8 @@ bool Transformer::HasCell(int i, int j, int k) const {
 
 std::vector<meshVertex> Transformer::GetCell(int i, int j, int k) const {
     const Row* row = FindRow(i, j);
-    if (row == nullptr) return {};
+    if (row == nullptr)
+        return {};
     for (int c = row->begin; c < row->end; ++c) {
         const Cell& cell = grid.cells[c];
         if (cell.k == k) {
@@ -118,9 +125,9 @@ std::vector<meshVertex> Transformer::GetCell(int i, int j, int k) const {
 // Visits the cells that the index test selects, in the order (i, j, k) ascending, looking only
 // at occupied rows and cells: a far-off centre costs what its cells hold, not the empty space.
 template <class Visit>
-void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
-                                        Visit&& visit) const {
-    if (grid.cells.empty()) return;
+void Transformer::ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const {
+    if (grid.cells.empty())
+        return;
     const double rc = radius * scale;
     const double cx = CellIndex(centre.x, scale);
     const double cy = CellIndex(centre.y, scale);
@@ -130,7 +137,8 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
     const double iHi = std::min<double>(grid.iMax, std::ceil(cx + reach));
     const double jLo = std::max<double>(grid.jMin, std::floor(cy - reach));
     const double jHi = std::min<double>(grid.jMax, std::ceil(cy + reach));
-    if (!(iLo <= iHi) || !(jLo <= jHi)) return;
+    if (!(iLo <= iHi) || !(jLo <= jHi))
+        return;
     const double kLo = std::floor(cz - reach);
     const double kHi = std::ceil(cz + reach);
 
@@ -138,14 +146,16 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
         const double di = row.i - cx;
         const double dj = row.j - cy;
         const double across = di * di + dj * dj;
-        if (!(std::sqrt(across) - kHalfDiagonal < rc)) return;  // no k can do better
+        if (!(std::sqrt(across) - kHalfDiagonal < rc))
+            return;  // no k can do better
         auto first = grid.cells.begin() + row.begin;
         auto last = grid.cells.begin() + row.end;
-        auto it = std::lower_bound(first, last, kLo,
-                                   [](const Cell& c, double key) { return c.k < key; });
+        auto it =
+            std::lower_bound(first, last, kLo, [](const Cell& c, double key) { return c.k < key; });
         for (; it != last && it->k <= kHi; ++it) {
             const double dk = it->k - cz;
-            if (std::sqrt(across + dk * dk) - kHalfDiagonal < rc) visit(*it);
+            if (std::sqrt(across + dk * dk) - kHalfDiagonal < rc)
+                visit(*it);
         }
     };
 
@@ -154,13 +164,15 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
     const double rectangle = (iHi - iLo + 1.0) * (jHi - jLo + 1.0);
     if (rectangle > static_cast<double>(grid.rows.size())) {
         for (const Row& row : grid.rows) {
-            if (row.i >= i0 && row.i <= i1 && row.j >= j0 && row.j <= j1) visitRow(row);
+            if (row.i >= i0 && row.i <= i1 && row.j >= j0 && row.j <= j1)
+                visitRow(row);
         }
         return;
     }
     for (int i = i0; i <= i1; ++i) {
         for (int j = j0; j <= j1; ++j) {
-            if (const Row* row = FindRow(i, j)) visitRow(*row);
+            if (const Row* row = FindRow(i, j))
+                visitRow(*row);
         }
     }
 }
@@ -174,8 +186,7 @@ std::vector<std::vector<meshVertex>> Transformer::CellsNearSphere(const Vector& 
     return cells;
 }
 
-std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre,
-                                                        double radius) const {
+std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre, double radius) const {
     std::vector<meshVertex> vertices;
     ForEachCellNearSphere(centre, radius, [&](const Cell& cell) {
         vertices.insert(vertices.end(), grid.entries.begin() + cell.begin,
@@ -193,7 +204,8 @@ using Found = std::pair<double, Vector>;  // distance, position
 // distance; equal distances are not kept in arrival order (a nearer arrival rotates them).
 void InsertByWalking(std::vector<Found>& list, Found hand) {
     for (Found& held : list) {
-        if (held.first > hand.first) std::swap(held, hand);
+        if (held.first > hand.first)
+            std::swap(held, hand);
     }
     list.push_back(hand);
 }
@@ -211,7 +223,8 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
     for (double radius = kFirstRadius;; radius *= 1.1) {
         std::vector<meshVertex> found = VerticesNearSphere(point, radius);
         // Stop once the cells hold the whole template: more radius would find nothing new.
-        if (static_cast<std::ptrdiff_t>(found.size()) < k && found.size() < total) continue;
+        if (static_cast<std::ptrdiff_t>(found.size()) < k && found.size() < total)
+            continue;
         std::vector<Found> sorted;
         sorted.reserve(found.size());
         for (const meshVertex& v : found) {
@@ -230,7 +243,8 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
 int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
                              Scratch& scratch) const {
     const std::size_t total = grid.entries.size();
-    if (total == 0) return 0;
+    if (total == 0)
+        return 0;
     std::vector<const Cell*>& cells = scratch.cells;
     for (double radius = kFirstRadius;; radius *= 1.1) {
         cells.clear();
@@ -239,7 +253,8 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
             cells.push_back(&cell);
             count += cell.end - cell.begin;
         });
-        if (count >= kNearest || count == total) break;
+        if (count >= kNearest || count == total)
+            break;
     }
     std::vector<Found>& found = scratch.found;
     found.clear();
@@ -250,24 +265,28 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
         for (int e = cell->begin; e < cell->end; ++e) {
             const Vector& position = grid.entries[e].position;
             double squared = (position - point).LengthSquared();
-            if (squared > beyond) continue;
+            if (squared > beyond)
+                continue;
             double d = std::sqrt(squared);
             found.push_back({d, position});
-            if (held == kNearest && !(d < smallest[kNearest - 1])) continue;
+            if (held == kNearest && !(d < smallest[kNearest - 1]))
+                continue;
             int slot = held < kNearest ? held++ : kNearest - 1;
             while (slot > 0 && smallest[slot - 1] > d) {
                 smallest[slot] = smallest[slot - 1];
                 --slot;
             }
             smallest[slot] = d;
-            if (held == kNearest) beyond = Beyond(smallest[kNearest - 1]);
+            if (held == kNearest)
+                beyond = Beyond(smallest[kNearest - 1]);
         }
     }
     const double fifth = smallest[held - 1];
     std::vector<Found>& sorted = scratch.sorted;
     sorted.clear();
     for (const Found& item : found) {
-        if (item.first <= fifth) InsertByWalking(sorted, item);
+        if (item.first <= fifth)
+            InsertByWalking(sorted, item);
     }
     for (int t = 0; t < held; ++t) nearest[t] = sorted[t].second;
     return held;
@@ -288,7 +307,8 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point, const Influen
     reports.SetStatusText("Scaling factor");
     Vector nearest[kNearest];
     int found = NearestFive(point, nearest, scratch);
-    if (found == 0) return {};
+    if (found == 0)
+        return {};
     double sum = 0.0;
     Vector directions = zeroVector;
     for (int t = 0; t < found; ++t) {
@@ -327,19 +347,22 @@ InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector
                 const meshVertex& entry = grid.entries[e];
                 Vector v = entry.position - point;
                 double squared = v.LengthSquared();
-                if (squared > beyond) continue;
-                if (!(Vector::Dot(v, towards) >= 0.0)) continue;
+                if (squared > beyond)
+                    continue;
+                if (!(Vector::Dot(v, towards) >= 0.0))
+                    continue;
                 double weight = InfluenceWeight(std::sqrt(squared), average);
-                if (weight > 0.0) list.push_back({entry.index, weight});
+                if (weight > 0.0)
+                    list.push_back({entry.index, weight});
             }
         });
         const double previous = average;
         average *= 1.1;
-        if (!list.empty()) return InfluenceList(list.begin(), list.end());
+        if (!list.empty())
+            return InfluenceList(list.begin(), list.end());
         // Growing further would find nothing new: the five nearest coincide with the vertex
         // (average 0), or the cells and the bound already hold the whole template.
-        if (previous == 0.0 ||
-            (count == grid.entries.size() && bound >= FarthestDistance(point))) {
+        if (previous == 0.0 || (count == grid.entries.size() && bound >= FarthestDistance(point))) {
             return Coincident(point);
         }
     }
@@ -349,7 +372,8 @@ InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector
 InfluenceList Transformer::Coincident(const Vector& point) const {
     InfluenceList list;
     for (const meshVertex& entry : grid.entries) {
-        if ((entry.position - point).Length() == 0.0) list.push_back({entry.index, 1.0});
+        if ((entry.position - point).Length() == 0.0)
+            list.push_back({entry.index, 1.0});
     }
     return list;
 }

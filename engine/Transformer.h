@@ -19,7 +19,7 @@ struct meshVertex {
 };
 
 class Transformer {
-public:
+  public:
     // The cells in one flat store: entries cell by cell, cells sorted by (i, j, k), and the
     // rows of cells sharing (i, j). Queries walk index ranges clipped to the occupied cells.
     struct Cell {
@@ -49,8 +49,7 @@ public:
     std::vector<meshVertex> GetCell(int i, int j, int k) const;  // a copy; empty when absent
     // The non-empty cells whose index distance from the centre's cell, less half a cell
     // diagonal (0.8660254), is below radius * scale; in visiting order.
-    std::vector<std::vector<meshVertex>> CellsNearSphere(const Vector& centre,
-                                                         double radius) const;
+    std::vector<std::vector<meshVertex>> CellsNearSphere(const Vector& centre, double radius) const;
     std::vector<meshVertex> VerticesNearSphere(const Vector& centre, double radius) const;
     // Every position of the cells selected at the first radius 0.005 * 1.1^n that holds at
     // least k entries (or all entries, when the grid holds fewer), by ascending distance,
@@ -61,16 +60,15 @@ public:
     InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports) const;
     // Builds the grid from figureVertices and appends one list per clothing vertex.
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
-                           const std::vector<Vector>& clothingVertices,
-                           InfluenceTable& influences);
+                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences);
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
-                           const std::vector<Vector>& clothingVertices,
-                           InfluenceTable& influences, const InfluenceReports& reports);
+                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                           const InfluenceReports& reports);
 
     Grid grid;
     double scale = 100.0;  // cells per model unit; set before Build
 
-private:
+  private:
     // Working lists reused from one clothing vertex to the next.
     struct Scratch {
         std::vector<const Cell*> cells;
