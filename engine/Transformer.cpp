@@ -67,6 +67,11 @@ void Transformer::Build(const std::vector<Vector>& vertices) {
         grid.jMin = std::min(grid.jMin, row.j);
         grid.jMax = std::max(grid.jMax, row.j);
     }
+    grid.kMin = grid.kMax = grid.cells.front().k;
+    for (const Cell& cell : grid.cells) {
+        grid.kMin = std::min(grid.kMin, cell.k);
+        grid.kMax = std::max(grid.kMax, cell.k);
+    }
     // A dense table of rows when it stays small beside the template; else binary search.
     std::int64_t iSpan = std::int64_t{grid.iMax} - grid.iMin + 1;
     std::int64_t jSpan = std::int64_t{grid.jMax} - grid.jMin + 1;
@@ -137,10 +142,11 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius, Vis
     const double iHi = std::min<double>(grid.iMax, std::ceil(cx + reach));
     const double jLo = std::max<double>(grid.jMin, std::floor(cy - reach));
     const double jHi = std::min<double>(grid.jMax, std::ceil(cy + reach));
-    if (!(iLo <= iHi) || !(jLo <= jHi))
-        return;
     const double kLo = std::floor(cz - reach);
     const double kHi = std::ceil(cz + reach);
+    // Clipped to the occupied cells: a far-off centre costs nothing until its sphere arrives.
+    if (!(iLo <= iHi) || !(jLo <= jHi) || kHi < grid.kMin || kLo > grid.kMax)
+        return;
 
     auto visitRow = [&](const Row& row) {
         const double di = row.i - cx;

@@ -34,7 +34,7 @@ class Transformer {
         std::vector<meshVertex> entries;
         std::vector<Cell> cells;
         std::vector<Row> rows;
-        int iMin = 0, iMax = -1, jMin = 0, jMax = -1;
+        int iMin = 0, iMax = -1, jMin = 0, jMax = -1, kMin = 0, kMax = -1;
         std::vector<int> rowTable;  // dense (i, j) -> row number or -1; empty when too large
     };
 
