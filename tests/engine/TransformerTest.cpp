@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/engine/LiteralInfluences.h"
+#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
 
 namespace {
@@ -168,6 +169,16 @@ TEST(TransformerTest, FiveCoincidentVerticesShareTheWeightInGridOrder) {
     transformer.Build(figure);
     EXPECT_EQ(transformer.InfluencesForPoint({0, 0, 0}, InfluenceReports{}),
               (InfluenceList{{1, 0.2}, {2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.2}}));
+}
+
+TEST(TransformerTest, EachPointSetsItsCaptionsWithoutRepainting) {
+    Transformer transformer;
+    transformer.Build(CubeOfCells());
+    RecordingReports recorder;
+    transformer.InfluencesForPoint({0.001, 0, 0}, recorder.Reports());
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"text: Scaling factor", "text: Get influences",
+                                        "text: Calc total", "text: Normalize"}));
 }
 
 TEST(TransformerTest, ListsNameEachTemplateVertexOnce) {
