@@ -60,8 +60,12 @@ void Run(benchmark::State& state, bool faster) {
                    " influences a shirt vertex");
 }
 
-void BM_InfluencesScan(benchmark::State& state) { Run(state, false); }
-void BM_InfluencesGrid(benchmark::State& state) { Run(state, true); }
+void BM_InfluencesScan(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_InfluencesGrid(benchmark::State& state) {
+    Run(state, true);
+}
 
 // Literal references on every stride-th shirt vertex, the time scaled to the whole shirt.
 template <class Compute>
@@ -97,12 +101,12 @@ BENCHMARK(BM_InfluencesScan)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InfluencesGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InfluencesScanLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_InfluencesGridLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-const bool kScanRatio = RegisterRatio("influences_scan_vs_literal",
-                                      "BM_InfluencesScanLiteral/iterations:1/manual_time",
-                                      "BM_InfluencesScan/iterations:3");
-const bool kGridRatio = RegisterRatio("influences_grid_vs_literal",
-                                      "BM_InfluencesGridLiteral/iterations:1/manual_time",
-                                      "BM_InfluencesGrid/iterations:3");
+const bool kScanRatio =
+    RegisterRatio("influences_scan_vs_literal", "BM_InfluencesScanLiteral/iterations:1/manual_time",
+                  "BM_InfluencesScan/iterations:3");
+const bool kGridRatio =
+    RegisterRatio("influences_grid_vs_literal", "BM_InfluencesGridLiteral/iterations:1/manual_time",
+                  "BM_InfluencesGrid/iterations:3");
 
 #ifdef FITLOOM_HAVE_NANOFLANN
 struct Cloud {
@@ -158,7 +162,8 @@ InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
                 Vector v = figure[match.first] - p;
                 if (Vector::Dot(v, towards) >= 0) {
                     double weight = InfluenceWeight(v.Length(), average);
-                    if (weight > 0) list.push_back({static_cast<int>(match.first), weight});
+                    if (weight > 0)
+                        list.push_back({static_cast<int>(match.first), weight});
                 }
             }
             average *= 2.0;
@@ -246,7 +251,7 @@ void BM_InfWrite(benchmark::State& state) {
 BENCHMARK(BM_InfRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InfLineCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InfWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
-const bool kReadRatio = RegisterRatio("inf_read_vs_copy", "BM_InfLineCopy/iterations:5",
-                                      "BM_InfRead/iterations:5");
+const bool kReadRatio =
+    RegisterRatio("inf_read_vs_copy", "BM_InfLineCopy/iterations:5", "BM_InfRead/iterations:5");
 
 }  // namespace

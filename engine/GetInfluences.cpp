@@ -16,9 +16,18 @@ namespace {
 // The whole file, or nothing when it cannot be opened for reading.
 std::optional<std::string> OpenFile(const std::string& path) {
     std::ifstream file(platform::ToNativePath(path), std::ios::binary);
-    if (!file.good()) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) text.clear();
+    if (!file.good())
+        return std::nullopt;
+    // One read of the whole file; a file that cannot be read is parsed as empty and refused.
+    std::string text;
+    file.seekg(0, std::ios::end);
+    std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size <= 0 || !file.good())
+        return text;
+    text.resize(static_cast<std::size_t>(size));
+    file.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(file.gcount()));
     return text;
 }
 
@@ -29,7 +38,8 @@ bool IsFinite(const Vector& v) {
 // Why the meshes cannot be computed on, or "". Vertex numbers count from 1, as in OBJ files.
 std::string CheckMeshes(const std::vector<Vector>& figure, const std::vector<Vector>& clothing) {
     const std::string prefix = "Cannot calculate influences: ";
-    if (figure.empty()) return prefix + "the figure template has no vertices.";
+    if (figure.empty())
+        return prefix + "the figure template has no vertices.";
     for (std::size_t i = 0; i < figure.size(); ++i) {
         if (!IsFinite(figure[i])) {
             return prefix + "figure template vertex " + std::to_string(i + 1) +
@@ -52,7 +62,8 @@ std::string ReadInfluences(const std::string& text, const std::vector<Vector>& f
     InfluenceTable read;
     std::string error = ParseInfluenceText(text, figure.size(), clothing.size(), read,
                                            [&](double fraction) { reports.SetProgress(fraction); });
-    if (!error.empty()) return error;
+    if (!error.empty())
+        return error;
     influences.insert(influences.end(), std::make_move_iterator(read.begin()),
                       std::make_move_iterator(read.end()));
     return "";
@@ -102,7 +113,8 @@ std::string GetInfluences(const std::string& influenceFilePath,
     if (std::optional<std::string> text = OpenFile(influenceFilePath)) {
         reports.LogLine("\tInfluences file found. Reading...");
         reports.ShowStatus("Reading influence file.");
-        std::string why = ReadInfluences(*text, figureVertices, clothingVertices, influences, reports);
+        std::string why =
+            ReadInfluences(*text, figureVertices, clothingVertices, influences, reports);
         if (why.empty()) {
             reports.LogLine("\tDone reading nfluences from file.");
             return "";

@@ -19,7 +19,8 @@ using InfluenceTable = std::vector<InfluenceList>;
 // template vertices lie a away on average: 0 beyond 1.5 a, else the square root of d itself, so
 // farther vertices weigh more and a coincident one weighs nothing.
 inline double InfluenceWeight(double distance, double averageDistance) {
-    if (distance > 1.5 * averageDistance) return 0.0;
+    if (distance > 1.5 * averageDistance)
+        return 0.0;
     return std::sqrt(distance);
 }
 

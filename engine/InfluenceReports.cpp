@@ -7,7 +7,8 @@
 
 InfluenceReports ReportsToForm(TMainForm* form) {
     InfluenceReports reports;
-    if (form == nullptr) return reports;
+    if (form == nullptr)
+        return reports;
     auto pending = std::make_shared<std::string>();
     reports.showStatus = [form, pending](std::string_view text) {
         pending->clear();

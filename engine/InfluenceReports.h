@@ -13,16 +13,20 @@ struct InfluenceReports {
     std::function<void(std::string_view)> logLine;
 
     void ShowStatus(std::string_view text) const {
-        if (showStatus) showStatus(text);
+        if (showStatus)
+            showStatus(text);
     }
     void SetStatusText(std::string_view text) const {
-        if (setStatusText) setStatusText(text);
+        if (setStatusText)
+            setStatusText(text);
     }
     void SetProgress(double fraction) const {
-        if (setProgress) setProgress(fraction);
+        if (setProgress)
+            setProgress(fraction);
     }
     void LogLine(std::string_view text) const {
-        if (logLine) logLine(text);
+        if (logLine)
+            logLine(text);
     }
 };
 

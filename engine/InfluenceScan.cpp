@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/Globals.h"
 #include "engine/PointGrid.h"
@@ -32,7 +33,7 @@ double Margin(double radius, const Vector& p) {
 // of from every template vertex; every test on them is the scan's own, and the lists are put
 // back into ascending template index, so the results are the scan's to the bit.
 class ScanSearch {
-public:
+  public:
     explicit ScanSearch(const std::vector<Vector>& figure) : figure_(figure), grid_(figure) {}
 
     InfluenceList For(const Vector& p) {
@@ -46,7 +47,8 @@ public:
         Vector directions = zeroVector;
         int filled = 0;
         for (int t = 0; t < held; ++t) {
-            if (!(nearest[t].distance < kEmptySlotDistance)) break;
+            if (!(nearest[t].distance < kEmptySlotDistance))
+                break;
             sum += nearest[t].distance;
             directions += Vector::Normalize(nearest[t].position - p);
             ++filled;
@@ -66,35 +68,60 @@ public:
         return list;
     }
 
-private:
-    // The min(5, count) nearest template vertices in slot order.
+  private:
+    // The min(5, count) nearest template vertices in slot order. Any reach that holds enough
+    // gives them exactly: every vertex nearer than the fifth found lies within it.
     int FindNearest(const Vector& p, Nearby (&nearest)[kSlots]) const {
         const int need = static_cast<int>(std::min<std::size_t>(kSlots, figure_.size()));
-        double reach = StartReach(p);
-        for (;;) {
-            int within = 0;
-            int held = 0;
-            VisitBall(p, reach, [&](const Vector& q, int index) {
-                double d = (q - p).Length();
-                if (!(d <= reach)) return;
-                ++within;
-                Nearby candidate{d, index, q};
-                if (held == kSlots && !Before(candidate, nearest[kSlots - 1])) return;
-                int slot = held < kSlots ? held++ : kSlots - 1;
-                while (slot > 0 && Before(candidate, nearest[slot - 1])) {
-                    nearest[slot] = nearest[slot - 1];
-                    --slot;
-                }
-                nearest[slot] = candidate;
-            });
-            // Every vertex nearer than the fifth found lies within the reach, so it was seen.
-            if (within >= need) return held;
-            reach *= 2.0;
+        // The previous clothing vertex's fifth distance nearly always holds five again.
+        if (lastReach_ > 0.0) {
+            int held = NearestWithin(p, lastReach_, nearest);
+            if (held >= need)
+                return held;
+        }
+        for (double reach = StartReach(p);; reach *= 2.0) {
+            int held = NearestWithin(p, reach, nearest);
+            if (held >= need)
+                return held;
         }
     }
 
-    // The previous clothing vertex's fifth distance plus the step to this one nearly always
-    // holds five template vertices; a vertex off the body starts at the body's box.
+    // Up to five nearest within reach, in slot order.
+    int NearestWithin(const Vector& p, double reach, Nearby (&nearest)[kSlots]) const {
+        int held = 0;
+        // Squared distances clearly beyond the reach, or beyond the fifth held, are passed
+        // over before their root is taken; the margin keeps every possible equal one.
+        double beyond = Beyond(reach);
+        VisitBall(p, reach, [&](const Vector& q, int index) {
+            Vector v = q - p;
+            double squared = v.LengthSquared();
+            if (squared > beyond)
+                return;
+            double d = std::sqrt(squared);
+            if (!(d <= reach))
+                return;
+            Nearby candidate{d, index, q};
+            if (held == kSlots && !Before(candidate, nearest[kSlots - 1]))
+                return;
+            int slot = held < kSlots ? held++ : kSlots - 1;
+            while (slot > 0 && Before(candidate, nearest[slot - 1])) {
+                nearest[slot] = nearest[slot - 1];
+                --slot;
+            }
+            nearest[slot] = candidate;
+            if (held == kSlots)
+                beyond = std::min(beyond, Beyond(nearest[kSlots - 1].distance));
+        });
+        return held;
+    }
+
+    static double Beyond(double distance) {
+        return distance > 1e-100 ? distance * distance * (1.0 + 1e-12)
+                                 : std::numeric_limits<double>::infinity();
+    }
+
+    // The previous clothing vertex's fifth distance plus the step to this one holds its five
+    // template vertices; a vertex off the body starts at the body's box.
     double StartReach(const Vector& p) const {
         double reach = lastReach_ >= 0.0 ? lastReach_ + (p - lastPoint_).Length() : 0.0;
         const Vector& lo = grid_.Lower();
@@ -109,20 +136,28 @@ private:
     // The weighting passes: template vertices on the side of the nearest ones within 1.5 times
     // the average, the average doubling after a pass that found none.
     InfluenceList WeightedInHalfSpace(const Vector& p, const Vector& towards, double average) {
-        InfluenceList list;
+        std::vector<influence>& list = scratch_;
         for (;;) {
             const double bound = 1.5 * average;
+            const double beyond = Beyond(bound);
+            list.clear();
             VisitBall(p, bound, [&](const Vector& q, int index) {
                 Vector v = q - p;
+                double squared = v.LengthSquared();
+                if (squared > beyond)
+                    return;
                 if (Vector::Dot(v, towards) >= 0.0) {
-                    double weight = InfluenceWeight(v.Length(), average);
-                    if (weight > 0.0) list.push_back({index, weight});
+                    double weight = InfluenceWeight(std::sqrt(squared), average);
+                    if (weight > 0.0)
+                        list.push_back({index, weight});
                 }
             });
-            if (!list.empty()) return list;
+            if (!list.empty())
+                return InfluenceList(list.begin(), list.end());
             // Growing further would find nothing new: the five nearest coincide with the
             // vertex (average 0), or the bound already holds the whole template.
-            if (average == 0.0 || bound >= FarthestDistance(p)) return Coincident(p);
+            if (average == 0.0 || bound >= FarthestDistance(p))
+                return Coincident(p);
             average *= 2.0;
         }
     }
@@ -131,7 +166,8 @@ private:
     InfluenceList Coincident(const Vector& p) const {
         InfluenceList list;
         VisitBall(p, 0.0, [&](const Vector& q, int index) {
-            if ((q - p).Length() == 0.0) list.push_back({index, 1.0});
+            if ((q - p).Length() == 0.0)
+                list.push_back({index, 1.0});
         });
         return list;
     }
@@ -152,6 +188,7 @@ private:
     PointGrid grid_;
     Vector lastPoint_;
     double lastReach_ = -1.0;
+    std::vector<influence> scratch_;
 };
 
 }  // namespace
@@ -159,8 +196,7 @@ private:
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
                              InfluenceTable& influences) {
-    ComputeInfluencesByScan(figureVertices, clothingVertices, influences,
-                            ReportsToForm(MainForm));
+    ComputeInfluencesByScan(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
 }
 
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,

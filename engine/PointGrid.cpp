@@ -5,11 +5,12 @@
 namespace {
 
 // About this many cells per point keeps a few points in each occupied cell of a surface.
-constexpr double kCellsPerPoint = 1.0;
+constexpr double kCellsPerPoint = 4.0;
 
 double ChooseCellSize(const Vector& extent, std::size_t count) {
     double largest = std::max({extent.x, extent.y, extent.z});
-    if (!(largest > 0.0) || !std::isfinite(largest)) return 1.0;
+    if (!(largest > 0.0) || !std::isfinite(largest))
+        return 1.0;
     // A flat or thin set still gets a volume, so its cells are not degenerate.
     double pad = largest / 100.0;
     double volume = (extent.x + pad) * (extent.y + pad) * (extent.z + pad);

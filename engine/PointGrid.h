@@ -10,7 +10,7 @@
 #include "geometry/Vector.h"
 
 class PointGrid {
-public:
+  public:
     // cellSize 0 chooses one from the point count and extent (a few points per occupied cell).
     explicit PointGrid(const std::vector<Vector>& points, double cellSize = 0.0);
 
@@ -23,14 +23,16 @@ public:
     template <class Visit>
     void ForEachInBox(const Vector& lo, const Vector& hi, Visit&& visit) const;
 
-private:
+  private:
     int CellX(double v) const { return Clamp((v - lower_.x) * inverse_, nx_); }
     int CellY(double v) const { return Clamp((v - lower_.y) * inverse_, ny_); }
     int CellZ(double v) const { return Clamp((v - lower_.z) * inverse_, nz_); }
     // Monotone in t, so a box's end cells bound the cells of every point inside it.
     static int Clamp(double t, int cells) {
-        if (!(t > 0.0)) return 0;
-        if (t >= cells - 1) return cells - 1;
+        if (!(t > 0.0))
+            return 0;
+        if (t >= cells - 1)
+            return cells - 1;
         return static_cast<int>(t);
     }
     std::size_t CellNumber(int x, int y, int z) const {
@@ -48,9 +50,12 @@ private:
 
 template <class Visit>
 void PointGrid::ForEachInBox(const Vector& lo, const Vector& hi, Visit&& visit) const {
-    if (positions_.empty()) return;
-    if (hi.x < lower_.x || hi.y < lower_.y || hi.z < lower_.z) return;
-    if (lo.x > upper_.x || lo.y > upper_.y || lo.z > upper_.z) return;
+    if (positions_.empty())
+        return;
+    if (hi.x < lower_.x || hi.y < lower_.y || hi.z < lower_.z)
+        return;
+    if (lo.x > upper_.x || lo.y > upper_.y || lo.z > upper_.z)
+        return;
     const int x0 = CellX(lo.x), x1 = CellX(hi.x);
     const int y0 = CellY(lo.y), y1 = CellY(hi.y);
     const int z0 = CellZ(lo.z), z1 = CellZ(hi.z);

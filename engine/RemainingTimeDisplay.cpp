@@ -15,7 +15,8 @@ std::string TwoDigits(std::int64_t value) {
 // Whole seconds toward zero, kept inside the range FormatSecondsHMS takes.
 std::int32_t WholeSeconds(double seconds) {
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    if (!(seconds > 0.0)) return 0;
+    if (!(seconds > 0.0))
+        return 0;
     return seconds >= kMax ? std::numeric_limits<std::int32_t>::max()
                            : static_cast<std::int32_t>(seconds);
 }
@@ -45,7 +46,8 @@ std::int64_t RemainingTimeDisplay::ElapsedWholeSeconds() const {
     // Milliseconds rounded first, as a decoded date-time would give them; 64 bits so that a
     // run of many hours does not wrap.
     double elapsed = platform::MonotonicSeconds() - start_;
-    if (!(elapsed > 0.0)) return 0;
+    if (!(elapsed > 0.0))
+        return 0;
     return std::llround(elapsed * 1000.0) / 1000;
 }
 
@@ -54,13 +56,14 @@ void RemainingTimeDisplay::Show(std::size_t i, std::int64_t elapsed) {
     double e = static_cast<double>(elapsed);
     double remaining = static_cast<double>(count_) * e / static_cast<double>(i + 1) - e;
     double total = e + remaining;
-    std::string caption = "Calculating influences.  Remaining time: " +
-                          FormatSecondsHMS(WholeSeconds(remaining)) +
-                          " - Total time: " + FormatSecondsHMS(WholeSeconds(total));
+    std::string caption =
+        "Calculating influences.  Remaining time: " + FormatSecondsHMS(WholeSeconds(remaining)) +
+        " - Total time: " + FormatSecondsHMS(WholeSeconds(total));
     double fraction = static_cast<double>(i) / static_cast<double>(count_);
     if (repaint_ == Repaint::AfterCaptionAndBar) {
         reports_.ShowStatus(caption);
-        if (count_ != 0) reports_.SetProgress(fraction);
+        if (count_ != 0)
+            reports_.SetProgress(fraction);
     } else {
         reports_.SetStatusText(caption);
         reports_.SetProgress(fraction);

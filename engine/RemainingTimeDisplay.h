@@ -10,7 +10,7 @@
 std::string FormatSecondsHMS(std::int32_t seconds);
 
 class RemainingTimeDisplay {
-public:
+  public:
     enum class Repaint { AfterCaptionAndBar, AfterBarOnly };
 
     // Starts the clock (the platform's monotonic clock, injectable in tests).
@@ -20,10 +20,11 @@ public:
     // seconds exceed the largest value shown so far, so never within the first second.
     void Step(std::size_t i) {
         std::int64_t elapsed = ElapsedWholeSeconds();
-        if (elapsed > shown_) Show(i, elapsed);
+        if (elapsed > shown_)
+            Show(i, elapsed);
     }
 
-private:
+  private:
     std::int64_t ElapsedWholeSeconds() const;
     void Show(std::size_t i, std::int64_t elapsed);
 

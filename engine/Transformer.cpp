@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "app/Globals.h"
@@ -19,8 +20,10 @@ constexpr double kFirstRadius = 0.005;
 int Transformer::CellIndex(double value, double scale) {
     constexpr double kLimit = 1073741824.0;
     double cell = std::floor(value * scale + 0.5);
-    if (!(cell > -kLimit)) return -static_cast<int>(kLimit);
-    if (cell > kLimit) return static_cast<int>(kLimit);
+    if (!(cell > -kLimit))
+        return -static_cast<int>(kLimit);
+    if (cell > kLimit)
+        return static_cast<int>(kLimit);
     return static_cast<int>(cell);
 }
 
@@ -55,13 +58,19 @@ void Transformer::Build(const std::vector<Vector>& vertices) {
         }
         grid.rows.back().end = c + 1;
     }
-    if (grid.rows.empty()) return;
+    if (grid.rows.empty())
+        return;
     grid.iMin = grid.rows.front().i;
     grid.iMax = grid.rows.back().i;
     grid.jMin = grid.jMax = grid.rows.front().j;
     for (const Row& row : grid.rows) {
         grid.jMin = std::min(grid.jMin, row.j);
         grid.jMax = std::max(grid.jMax, row.j);
+    }
+    grid.kMin = grid.kMax = grid.cells.front().k;
+    for (const Cell& cell : grid.cells) {
+        grid.kMin = std::min(grid.kMin, cell.k);
+        grid.kMax = std::max(grid.kMax, cell.k);
     }
     // A dense table of rows when it stays small beside the template; else binary search.
     std::int64_t iSpan = std::int64_t{grid.iMax} - grid.iMin + 1;
@@ -78,7 +87,8 @@ void Transformer::Build(const std::vector<Vector>& vertices) {
 }
 
 const Transformer::Row* Transformer::FindRow(int i, int j) const {
-    if (i < grid.iMin || i > grid.iMax || j < grid.jMin || j > grid.jMax) return nullptr;
+    if (i < grid.iMin || i > grid.iMax || j < grid.jMin || j > grid.jMax)
+        return nullptr;
     if (!grid.rowTable.empty()) {
         std::int64_t jSpan = std::int64_t{grid.jMax} - grid.jMin + 1;
         int r = grid.rowTable[static_cast<std::size_t>((std::int64_t{i} - grid.iMin) * jSpan +
@@ -89,13 +99,15 @@ const Transformer::Row* Transformer::FindRow(int i, int j) const {
                                [](const Row& row, const std::pair<int, int>& key) {
                                    return std::make_pair(row.i, row.j) < key;
                                });
-    if (it == grid.rows.end() || it->i != i || it->j != j) return nullptr;
+    if (it == grid.rows.end() || it->i != i || it->j != j)
+        return nullptr;
     return &*it;
 }
 
 bool Transformer::HasCell(int i, int j, int k) const {
     const Row* row = FindRow(i, j);
-    if (row == nullptr) return false;
+    if (row == nullptr)
+        return false;
     auto first = grid.cells.begin() + row->begin;
     auto last = grid.cells.begin() + row->end;
     auto it = std::lower_bound(first, last, k, [](const Cell& c, int key) { return c.k < key; });
@@ -104,7 +116,8 @@ bool Transformer::HasCell(int i, int j, int k) const {
 
 std::vector<meshVertex> Transformer::GetCell(int i, int j, int k) const {
     const Row* row = FindRow(i, j);
-    if (row == nullptr) return {};
+    if (row == nullptr)
+        return {};
     for (int c = row->begin; c < row->end; ++c) {
         const Cell& cell = grid.cells[c];
         if (cell.k == k) {
@@ -117,9 +130,9 @@ std::vector<meshVertex> Transformer::GetCell(int i, int j, int k) const {
 // Visits the cells that the index test selects, in the order (i, j, k) ascending, looking only
 // at occupied rows and cells: a far-off centre costs what its cells hold, not the empty space.
 template <class Visit>
-void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
-                                        Visit&& visit) const {
-    if (grid.cells.empty()) return;
+void Transformer::ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const {
+    if (grid.cells.empty())
+        return;
     const double rc = radius * scale;
     const double cx = CellIndex(centre.x, scale);
     const double cy = CellIndex(centre.y, scale);
@@ -129,22 +142,26 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
     const double iHi = std::min<double>(grid.iMax, std::ceil(cx + reach));
     const double jLo = std::max<double>(grid.jMin, std::floor(cy - reach));
     const double jHi = std::min<double>(grid.jMax, std::ceil(cy + reach));
-    if (!(iLo <= iHi) || !(jLo <= jHi)) return;
     const double kLo = std::floor(cz - reach);
     const double kHi = std::ceil(cz + reach);
+    // Clipped to the occupied cells: a far-off centre costs nothing until its sphere arrives.
+    if (!(iLo <= iHi) || !(jLo <= jHi) || kHi < grid.kMin || kLo > grid.kMax)
+        return;
 
     auto visitRow = [&](const Row& row) {
         const double di = row.i - cx;
         const double dj = row.j - cy;
         const double across = di * di + dj * dj;
-        if (!(std::sqrt(across) - kHalfDiagonal < rc)) return;  // no k can do better
+        if (!(std::sqrt(across) - kHalfDiagonal < rc))
+            return;  // no k can do better
         auto first = grid.cells.begin() + row.begin;
         auto last = grid.cells.begin() + row.end;
-        auto it = std::lower_bound(first, last, kLo,
-                                   [](const Cell& c, double key) { return c.k < key; });
+        auto it =
+            std::lower_bound(first, last, kLo, [](const Cell& c, double key) { return c.k < key; });
         for (; it != last && it->k <= kHi; ++it) {
             const double dk = it->k - cz;
-            if (std::sqrt(across + dk * dk) - kHalfDiagonal < rc) visit(*it);
+            if (std::sqrt(across + dk * dk) - kHalfDiagonal < rc)
+                visit(*it);
         }
     };
 
@@ -153,13 +170,15 @@ void Transformer::ForEachCellNearSphere(const Vector& centre, double radius,
     const double rectangle = (iHi - iLo + 1.0) * (jHi - jLo + 1.0);
     if (rectangle > static_cast<double>(grid.rows.size())) {
         for (const Row& row : grid.rows) {
-            if (row.i >= i0 && row.i <= i1 && row.j >= j0 && row.j <= j1) visitRow(row);
+            if (row.i >= i0 && row.i <= i1 && row.j >= j0 && row.j <= j1)
+                visitRow(row);
         }
         return;
     }
     for (int i = i0; i <= i1; ++i) {
         for (int j = j0; j <= j1; ++j) {
-            if (const Row* row = FindRow(i, j)) visitRow(*row);
+            if (const Row* row = FindRow(i, j))
+                visitRow(*row);
         }
     }
 }
@@ -173,8 +192,7 @@ std::vector<std::vector<meshVertex>> Transformer::CellsNearSphere(const Vector& 
     return cells;
 }
 
-std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre,
-                                                        double radius) const {
+std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre, double radius) const {
     std::vector<meshVertex> vertices;
     ForEachCellNearSphere(centre, radius, [&](const Cell& cell) {
         vertices.insert(vertices.end(), grid.entries.begin() + cell.begin,
@@ -185,19 +203,23 @@ std::vector<meshVertex> Transformer::VerticesNearSphere(const Vector& centre,
 
 namespace {
 
-struct Found {
-    double distance;
-    Vector position;
-};
+using Found = std::pair<double, Vector>;  // distance, position
 
 // The grid's insertion: walk the list from the front, exchanging the one in hand with every
 // held one strictly farther away, then append what is in hand. The list stays sorted by
 // distance; equal distances are not kept in arrival order (a nearer arrival rotates them).
 void InsertByWalking(std::vector<Found>& list, Found hand) {
     for (Found& held : list) {
-        if (held.distance > hand.distance) std::swap(held, hand);
+        if (held.first > hand.first)
+            std::swap(held, hand);
     }
     list.push_back(hand);
+}
+
+// Squared distances beyond this cannot have a root at or below distance.
+double Beyond(double distance) {
+    return distance > 1e-100 ? distance * distance * (1.0 + 1e-12)
+                             : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -207,7 +229,8 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
     for (double radius = kFirstRadius;; radius *= 1.1) {
         std::vector<meshVertex> found = VerticesNearSphere(point, radius);
         // Stop once the cells hold the whole template: more radius would find nothing new.
-        if (static_cast<std::ptrdiff_t>(found.size()) < k && found.size() < total) continue;
+        if (static_cast<std::ptrdiff_t>(found.size()) < k && found.size() < total)
+            continue;
         std::vector<Found> sorted;
         sorted.reserve(found.size());
         for (const meshVertex& v : found) {
@@ -215,7 +238,7 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
         }
         std::vector<Vector> positions;
         positions.reserve(sorted.size());
-        for (const Found& item : sorted) positions.push_back(item.position);
+        for (const Found& item : sorted) positions.push_back(item.second);
         return positions;
     }
 }
@@ -223,41 +246,55 @@ std::vector<Vector> Transformer::NearestPositions(const Vector& point, int k) co
 // The first five of NearestPositions(point, 5). Only the vertices no farther than the fifth
 // distance can end up among the first five, and the walking insertion orders them among
 // themselves as it would among all, so only they are inserted.
-int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest]) const {
+int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
+                             Scratch& scratch) const {
     const std::size_t total = grid.entries.size();
-    if (total == 0) return 0;
-    double radius = kFirstRadius;
-    for (;;) {
+    if (total == 0)
+        return 0;
+    std::vector<const Cell*>& cells = scratch.cells;
+    for (double radius = kFirstRadius;; radius *= 1.1) {
+        cells.clear();
         std::size_t count = 0;
-        ForEachCellNearSphere(point, radius,
-                              [&](const Cell& cell) { count += cell.end - cell.begin; });
-        if (count >= kNearest || count == total) break;
-        radius *= 1.1;
+        ForEachCellNearSphere(point, radius, [&](const Cell& cell) {
+            cells.push_back(&cell);
+            count += cell.end - cell.begin;
+        });
+        if (count >= kNearest || count == total)
+            break;
     }
-    std::vector<Found> found;
-    found.reserve(64);
+    std::vector<Found>& found = scratch.found;
+    found.clear();
     double smallest[kNearest];
     int held = 0;
-    ForEachCellNearSphere(point, radius, [&](const Cell& cell) {
-        for (int e = cell.begin; e < cell.end; ++e) {
+    double beyond = std::numeric_limits<double>::infinity();
+    for (const Cell* cell : cells) {
+        for (int e = cell->begin; e < cell->end; ++e) {
             const Vector& position = grid.entries[e].position;
-            double d = (position - point).Length();
+            double squared = (position - point).LengthSquared();
+            if (squared > beyond)
+                continue;
+            double d = std::sqrt(squared);
             found.push_back({d, position});
-            if (held == kNearest && !(d < smallest[kNearest - 1])) continue;
+            if (held == kNearest && !(d < smallest[kNearest - 1]))
+                continue;
             int slot = held < kNearest ? held++ : kNearest - 1;
             while (slot > 0 && smallest[slot - 1] > d) {
                 smallest[slot] = smallest[slot - 1];
                 --slot;
             }
             smallest[slot] = d;
+            if (held == kNearest)
+                beyond = Beyond(smallest[kNearest - 1]);
         }
-    });
-    const double fifth = smallest[held - 1];
-    std::vector<Found> sorted;
-    for (const Found& item : found) {
-        if (item.distance <= fifth) InsertByWalking(sorted, item);
     }
-    for (int t = 0; t < held; ++t) nearest[t] = sorted[t].position;
+    const double fifth = smallest[held - 1];
+    std::vector<Found>& sorted = scratch.sorted;
+    sorted.clear();
+    for (const Found& item : found) {
+        if (item.first <= fifth)
+            InsertByWalking(sorted, item);
+    }
+    for (int t = 0; t < held; ++t) nearest[t] = sorted[t].second;
     return held;
 }
 
@@ -267,10 +304,17 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point) const {
 
 InfluenceList Transformer::InfluencesForPoint(const Vector& point,
                                               const InfluenceReports& reports) const {
+    Scratch scratch;
+    return InfluencesForPoint(point, reports, scratch);
+}
+
+InfluenceList Transformer::InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+                                              Scratch& scratch) const {
     reports.SetStatusText("Scaling factor");
     Vector nearest[kNearest];
-    int found = NearestFive(point, nearest);
-    if (found == 0) return {};
+    int found = NearestFive(point, nearest, scratch);
+    if (found == 0)
+        return {};
     double sum = 0.0;
     Vector directions = zeroVector;
     for (int t = 0; t < found; ++t) {
@@ -283,7 +327,7 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point,
     Vector towards = Vector::Normalize(directions);
 
     reports.SetStatusText("Get influences");
-    InfluenceList list = WeightedInHalfSpace(point, towards, average);
+    InfluenceList list = WeightedInHalfSpace(point, towards, average, scratch);
     reports.SetStatusText("Calc total");
     double total = 0.0;
     for (const influence& item : list) total += item.weight;
@@ -295,33 +339,36 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point,
 }
 
 InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector& towards,
-                                               double average) const {
-    InfluenceList list;
+                                               double average, Scratch& scratch) const {
+    std::vector<influence>& list = scratch.list;
     for (;;) {
         const double bound = 1.5 * average;
         // Cells reach beyond the sphere; a squared distance clearly beyond it is skipped early.
-        const bool prefilter = bound > 1e-100;
-        const double beyond = bound * bound * (1.0 + 1e-12);
+        const double beyond = Beyond(bound);
+        list.clear();
         std::size_t count = 0;
         ForEachCellNearSphere(point, bound, [&](const Cell& cell) {
             count += cell.end - cell.begin;
             for (int e = cell.begin; e < cell.end; ++e) {
                 const meshVertex& entry = grid.entries[e];
                 Vector v = entry.position - point;
-                if (!(Vector::Dot(v, towards) >= 0.0)) continue;
                 double squared = v.LengthSquared();
-                if (prefilter && squared > beyond) continue;
+                if (squared > beyond)
+                    continue;
+                if (!(Vector::Dot(v, towards) >= 0.0))
+                    continue;
                 double weight = InfluenceWeight(std::sqrt(squared), average);
-                if (weight > 0.0) list.push_back({entry.index, weight});
+                if (weight > 0.0)
+                    list.push_back({entry.index, weight});
             }
         });
         const double previous = average;
         average *= 1.1;
-        if (!list.empty()) return list;
+        if (!list.empty())
+            return InfluenceList(list.begin(), list.end());
         // Growing further would find nothing new: the five nearest coincide with the vertex
         // (average 0), or the cells and the bound already hold the whole template.
-        if (previous == 0.0 ||
-            (count == grid.entries.size() && bound >= FarthestDistance(point))) {
+        if (previous == 0.0 || (count == grid.entries.size() && bound >= FarthestDistance(point))) {
             return Coincident(point);
         }
     }
@@ -331,7 +378,8 @@ InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector
 InfluenceList Transformer::Coincident(const Vector& point) const {
     InfluenceList list;
     for (const meshVertex& entry : grid.entries) {
-        if ((entry.position - point).Length() == 0.0) list.push_back({entry.index, 1.0});
+        if ((entry.position - point).Length() == 0.0)
+            list.push_back({entry.index, 1.0});
     }
     return list;
 }
@@ -357,8 +405,9 @@ void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
     influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterBarOnly);
+    Scratch scratch;
     for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
         display.Step(i);
-        influences.push_back(InfluencesForPoint(clothingVertices[i], reports));
+        influences.push_back(InfluencesForPoint(clothingVertices[i], reports, scratch));
     }
 }

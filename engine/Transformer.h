@@ -4,6 +4,7 @@
 // Cells are chosen by their index distance from the query point's cell, never by the
 // entries' own distances; entries come in cell order (i, then j, then k ascending) and, inside
 // a cell, in the order they were added (ascending template index).
+#include <utility>
 #include <vector>
 
 #include "engine/Influence.h"
@@ -18,7 +19,7 @@ struct meshVertex {
 };
 
 class Transformer {
-public:
+  public:
     // The cells in one flat store: entries cell by cell, cells sorted by (i, j, k), and the
     // rows of cells sharing (i, j). Queries walk index ranges clipped to the occupied cells.
     struct Cell {
@@ -33,7 +34,7 @@ public:
         std::vector<meshVertex> entries;
         std::vector<Cell> cells;
         std::vector<Row> rows;
-        int iMin = 0, iMax = -1, jMin = 0, jMax = -1;
+        int iMin = 0, iMax = -1, jMin = 0, jMax = -1, kMin = 0, kMax = -1;
         std::vector<int> rowTable;  // dense (i, j) -> row number or -1; empty when too large
     };
 
@@ -48,8 +49,7 @@ public:
     std::vector<meshVertex> GetCell(int i, int j, int k) const;  // a copy; empty when absent
     // The non-empty cells whose index distance from the centre's cell, less half a cell
     // diagonal (0.8660254), is below radius * scale; in visiting order.
-    std::vector<std::vector<meshVertex>> CellsNearSphere(const Vector& centre,
-                                                         double radius) const;
+    std::vector<std::vector<meshVertex>> CellsNearSphere(const Vector& centre, double radius) const;
     std::vector<meshVertex> VerticesNearSphere(const Vector& centre, double radius) const;
     // Every position of the cells selected at the first radius 0.005 * 1.1^n that holds at
     // least k entries (or all entries, when the grid holds fewer), by ascending distance,
@@ -60,23 +60,32 @@ public:
     InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports) const;
     // Builds the grid from figureVertices and appends one list per clothing vertex.
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
-                           const std::vector<Vector>& clothingVertices,
-                           InfluenceTable& influences);
+                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences);
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
-                           const std::vector<Vector>& clothingVertices,
-                           InfluenceTable& influences, const InfluenceReports& reports);
+                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                           const InfluenceReports& reports);
 
     Grid grid;
     double scale = 100.0;  // cells per model unit; set before Build
 
-private:
+  private:
+    // Working lists reused from one clothing vertex to the next.
+    struct Scratch {
+        std::vector<const Cell*> cells;
+        std::vector<std::pair<double, Vector>> found;
+        std::vector<std::pair<double, Vector>> sorted;
+        std::vector<influence> list;
+    };
+
     const Row* FindRow(int i, int j) const;
     // visit(cell) for every selected cell, in visiting order.
     template <class Visit>
     void ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const;
-    int NearestFive(const Vector& point, Vector (&nearest)[5]) const;
-    InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards,
-                                      double average) const;
+    InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+                                     Scratch& scratch) const;
+    int NearestFive(const Vector& point, Vector (&nearest)[5], Scratch& scratch) const;
+    InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,
+                                      Scratch& scratch) const;
     InfluenceList Coincident(const Vector& point) const;
     double FarthestDistance(const Vector& point) const;
 };

@@ -21,10 +21,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class GetInfluencesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(platform::CreateFolder(folder_.Path() + "\\influences"));
-    }
+  protected:
+    void SetUp() override { ASSERT_TRUE(platform::CreateFolder(folder_.Path() + "\\influences")); }
 
     std::string Get(bool save, bool faster, InfluenceTable& table) {
         recorder_.events.clear();
@@ -57,9 +55,9 @@ TEST_F(GetInfluencesTest, ComputesSavesThenReadsTheSavedFile) {
     InfluenceTable computed;
     EXPECT_EQ(Get(true, false, computed), "");
     EXPECT_TRUE(SameTable(computed, Scanned()));
-    EXPECT_EQ(recorder_.Logs(), (Lines{"\tNo influences file found. Calculating...",
-                                       "\tDone calculating influences",
-                                       "Done writing influences to file."}));
+    EXPECT_EQ(recorder_.Logs(),
+              (Lines{"\tNo influences file found. Calculating...", "\tDone calculating influences",
+                     "Done writing influences to file."}));
     EXPECT_EQ(recorder_.events[1], "status: Calculating influences.");
     std::ostringstream expected;
     WriteInfluences(expected, computed);
@@ -91,7 +89,7 @@ TEST_F(GetInfluencesTest, FasterAlgorithmUsesTheGridAndSavingIsOptional) {
 TEST_F(GetInfluencesTest, FileThatDoesNotFitIsRecomputedAndReplaced) {
     const std::string damaged[] = {
         "3\r\n1\r\n0 1\r\n1\r\n0 1\r\n1\r\n0 1\r\n",  // another clothing's file
-        "2\r\n",                                        // ends early
+        "2\r\n",                                      // ends early
     };
     for (const std::string& text : damaged) {
         WriteFile(text);
@@ -138,10 +136,12 @@ TEST_F(GetInfluencesTest, MeshesThatCannotBeComputedOnFailWithAReason) {
     };
     const Case cases[] = {
         {{}, {{0, 0, 0}}, "Cannot calculate influences: the figure template has no vertices."},
-        {{{0, 0, 0}, {1, nan, 0}}, {{0, 0, 0}},
+        {{{0, 0, 0}, {1, nan, 0}},
+         {{0, 0, 0}},
          "Cannot calculate influences: figure template vertex 2 has a coordinate that is not a "
          "finite number."},
-        {{{0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, -inf}},
+        {{{0, 0, 0}},
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, -inf}},
          "Cannot calculate influences: clothing vertex 3 has a coordinate that is not a finite "
          "number."},
     };

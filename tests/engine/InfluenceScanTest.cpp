@@ -11,9 +11,8 @@ namespace {
 
 // Three vertices a little below the clothing vertex's plane, one above and one below on the
 // axis at equal distance, one at the clothing vertex itself.
-const std::vector<Vector> kSixPoints = {
-    {1, 0, -0.25}, {-0.5, 0.866, -0.25}, {0, 0, 1.5}, {0, 0, 0}, {-0.5, -0.866, -0.25},
-    {0, 0, -1.5}};
+const std::vector<Vector> kSixPoints = {{1, 0, -0.25}, {-0.5, 0.866, -0.25},  {0, 0, 1.5},
+                                        {0, 0, 0},     {-0.5, -0.866, -0.25}, {0, 0, -1.5}};
 
 // Raw weights sqrt(distance) for the given template vertices, normalised in list order.
 InfluenceList Weighted(const std::vector<Vector>& figure, const Vector& p,
@@ -44,15 +43,22 @@ TEST(InfluenceScanTest, SixPointTemplateGivesTheScansListsWeightsAndOrder) {
         // The fifth slot ties between vertices 2 and 5; 2 comes first, so the direction points
         // up, the three below fall out of the half-space, the vertex at the clothing vertex
         // weighs 0 and vertex 2 lies beyond 1.5 times the average: one doubling pass finds it.
-        {"tie at the fifth slot, coincident vertex, doubling pass", kSixPoints, {0, 0, 0},
+        {"tie at the fifth slot, coincident vertex, doubling pass",
+         kSixPoints,
+         {0, 0, 0},
          {{2, 1.0}}},
-        {"between the two axis vertices", kSixPoints, {0, 0, 0.75},
+        {"between the two axis vertices",
+         kSixPoints,
+         {0, 0, 0.75},
          Weighted(kSixPoints, {0, 0, 0.75}, {0, 1, 3, 4})},
         // Unfilled slots keep 999999999 in the average: every vertex in the half-space counts.
-        {"fewer than five template vertices", firstThree, {0, 0, 0},
+        {"fewer than five template vertices",
+         firstThree,
+         {0, 0, 0},
          Weighted(firstThree, {0, 0, 0}, {0, 1, 2})},
-        {"five coincident vertices share the weight", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0},
-          {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0},
+        {"five coincident vertices share the weight",
+         {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+         {0, 0, 0},
          {{0, 0.2}, {1, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.2}}},
     };
     for (const Case& c : cases) {

@@ -15,11 +15,11 @@ TEST(InfluenceWeightTest, GrowsWithDistanceUpToOneAndAHalfAverages) {
         {0.0, 0.0, 0.0},
         {0.0, 123.0, 0.0},
         {0.25, 1.0, 0.5},
-        {1.5, 1.0, std::sqrt(1.5)},                       // the bound itself still counts
-        {std::nextafter(1.5, 2.0), 1.0, 0.0},            // just above it
+        {1.5, 1.0, std::sqrt(1.5)},            // the bound itself still counts
+        {std::nextafter(1.5, 2.0), 1.0, 0.0},  // just above it
         {2.0, 1.0, 0.0},
         {3.0, 2.0, std::sqrt(3.0)},
-        {1e-12, 0.0, 0.0},                                // any distance beyond a zero average
+        {1e-12, 0.0, 0.0},  // any distance beyond a zero average
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InfluenceWeight(c.distance, c.average), c.expected)

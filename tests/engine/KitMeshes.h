@@ -31,7 +31,8 @@ inline std::vector<Vector> RefinedVertices(const WavefrontOBJ& mesh, int n) {
     std::map<std::pair<int, int>, bool> edges;
     auto lerp = [](const Vector& a, const Vector& b, double t) { return a + (b - a) * t; };
     for (const std::vector<facePoint>& face : mesh.faces) {
-        if (face.size() != 4) continue;
+        if (face.size() != 4)
+            continue;
         const Vector* c[4];
         for (int k = 0; k < 4; ++k) {
             c[k] = &mesh.vertices[face[k].vertexIndex];

@@ -52,13 +52,16 @@ inline InfluenceList ScanInfluencesForPoint(const std::vector<Vector>& figure, c
             Vector v = figure[r] - p;
             if (Vector::Dot(v, w) >= 0) {
                 double weight = InfluenceWeight(v.Length(), a);
-                if (weight > 0) list.push_back({static_cast<int>(r), weight});
+                if (weight > 0)
+                    list.push_back({static_cast<int>(r), weight});
             }
         }
-        if (!list.empty()) break;
+        if (!list.empty())
+            break;
         if (a == 0.0 || 1.5 * a >= farthest) {
             for (std::size_t r = 0; r < figure.size(); ++r) {
-                if ((figure[r] - p).Length() == 0.0) list.push_back({static_cast<int>(r), 1.0});
+                if ((figure[r] - p).Length() == 0.0)
+                    list.push_back({static_cast<int>(r), 1.0});
             }
             break;
         }
@@ -80,7 +83,7 @@ inline InfluenceTable ScanInfluences(const std::vector<Vector>& figure,
 }
 
 class Grid {
-public:
+  public:
     std::map<int, std::map<int, std::map<int, std::vector<meshVertex>>>> grid;
     double scale = 100.0;
 
@@ -97,14 +100,17 @@ public:
 
     bool HasCell(int i, int j, int k) const {
         auto a = grid.find(i);
-        if (a == grid.end()) return false;
+        if (a == grid.end())
+            return false;
         auto b = a->second.find(j);
-        if (b == a->second.end()) return false;
+        if (b == a->second.end())
+            return false;
         return b->second.find(k) != b->second.end();
     }
 
     std::vector<meshVertex> GetCell(int i, int j, int k) const {
-        if (!HasCell(i, j, k)) return {};
+        if (!HasCell(i, j, k))
+            return {};
         return grid.at(i).at(j).at(k);
     }
 
@@ -121,7 +127,8 @@ public:
                     Vector cell(i, j, k);
                     if ((cell - c).Length() - 0.8660254 < rc && HasCell(i, j, k)) {
                         std::vector<meshVertex> list = GetCell(i, j, k);
-                        if (!list.empty()) cells.push_back(list);
+                        if (!list.empty())
+                            cells.push_back(list);
                     }
                 }
             }
@@ -145,11 +152,13 @@ public:
             for (const meshVertex& v : found) {
                 Vector hand = v.position;
                 for (Vector& held : result) {
-                    if ((held - p).Length() > (hand - p).Length()) std::swap(held, hand);
+                    if ((held - p).Length() > (hand - p).Length())
+                        std::swap(held, hand);
                 }
                 result.push_back(hand);
             }
-            if (static_cast<int>(result.size()) >= k || found.size() == count_) return result;
+            if (static_cast<int>(result.size()) >= k || found.size() == count_)
+                return result;
             r = r * 1.1;
         }
     }
@@ -157,7 +166,8 @@ public:
     InfluenceList InfluencesForPoint(const Vector& p) const {
         std::vector<Vector> nearest = NearestPositions(p, 5);
         std::size_t count = std::min<std::size_t>(5, nearest.size());
-        if (count == 0) return {};
+        if (count == 0)
+            return {};
         double sum = 0.0;
         Vector directions = zeroVector;
         for (std::size_t t = 0; t < count; ++t) {
@@ -176,14 +186,15 @@ public:
                 Vector v = c.position - p;
                 if (Vector::Dot(v, w) >= 0) {
                     double weight = InfluenceWeight(v.Length(), a);
-                    if (weight > 0) list.push_back({c.index, weight});
+                    if (weight > 0)
+                        list.push_back({c.index, weight});
                 }
             }
             double previous = a;
             a = a * 1.1;
-            if (!list.empty()) break;
-            if (previous == 0.0 ||
-                (candidates.size() == count_ && 1.5 * previous >= Farthest(p))) {
+            if (!list.empty())
+                break;
+            if (previous == 0.0 || (candidates.size() == count_ && 1.5 * previous >= Farthest(p))) {
                 for (const auto& [i, plane] : grid)
                     for (const auto& [j, row] : plane)
                         for (const auto& [k, cell] : row)
@@ -209,7 +220,7 @@ public:
         return table;
     }
 
-private:
+  private:
     double Farthest(const Vector& p) const {
         double farthest = 0.0;
         for (const auto& [i, plane] : grid)

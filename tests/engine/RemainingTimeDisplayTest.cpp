@@ -12,15 +12,22 @@ TEST(FormatSecondsHMSTest, TwoDigitFieldsJoinedByColons) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00:00"},       {9, "00:00:09"},       {59, "00:00:59"},
-                          {60, "00:01:00"},      {61, "00:01:01"},      {3599, "00:59:59"},
-                          {3600, "01:00:00"},    {3661, "01:01:01"},    {359999, "99:59:59"},
-                          {360000, "100:00:00"}, {2147483647, "596523:14:07"}};
+    const Case cases[] = {{0, "00:00:00"},
+                          {9, "00:00:09"},
+                          {59, "00:00:59"},
+                          {60, "00:01:00"},
+                          {61, "00:01:01"},
+                          {3599, "00:59:59"},
+                          {3600, "01:00:00"},
+                          {3661, "01:01:01"},
+                          {359999, "99:59:59"},
+                          {360000, "100:00:00"},
+                          {2147483647, "596523:14:07"}};
     for (const Case& c : cases) EXPECT_EQ(FormatSecondsHMS(c.seconds), c.text) << c.seconds;
 }
 
 class RemainingTimeDisplayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::SetMonotonicSourceForTesting([this] { return now_; });
     }
@@ -49,12 +56,13 @@ TEST_F(RemainingTimeDisplayTest, CaptionAndBarAtMostOncePerSecondNeverInTheFirst
     display.Step(2);
     now_ = 1002.0;
     display.Step(3);
-    EXPECT_EQ(recorder_.events,
-              (std::vector<std::string>{
-                  "status: Calculating influences.  Remaining time: 00:00:04 - Total time: 00:00:05",
-                  "progress: 0.100000",
-                  "status: Calculating influences.  Remaining time: 00:00:03 - Total time: 00:00:05",
-                  "progress: 0.300000"}));
+    EXPECT_EQ(
+        recorder_.events,
+        (std::vector<std::string>{
+            "status: Calculating influences.  Remaining time: 00:00:04 - Total time: 00:00:05",
+            "progress: 0.100000",
+            "status: Calculating influences.  Remaining time: 00:00:03 - Total time: 00:00:05",
+            "progress: 0.300000"}));
 }
 
 TEST_F(RemainingTimeDisplayTest, GridModeSetsCaptionWithoutRepaintThenMovesBar) {

@@ -11,7 +11,7 @@ namespace synthetic {
 
 // splitmix64: the same numbers on every platform and standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -24,7 +24,7 @@ public:
     }
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -28,8 +28,8 @@ inline ::testing::AssertionResult SameTable(const InfluenceTable& actual,
                     std::bit_cast<std::uint64_t>(e[t].weight)) {
                 return ::testing::AssertionFailure()
                        << "list " << i << " item " << t << ": (" << a[t].vertexIndex << ", "
-                       << a[t].weight << ") instead of (" << e[t].vertexIndex << ", "
-                       << e[t].weight << ")";
+                       << a[t].weight << ") instead of (" << e[t].vertexIndex << ", " << e[t].weight
+                       << ")";
             }
         }
     }

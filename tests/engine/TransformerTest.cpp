@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/engine/LiteralInfluences.h"
+#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
 
 namespace {
@@ -14,9 +15,9 @@ TEST(TransformerTest, CellIsTheNearestIndexHalvesGoingUp) {
         double coordinate;
         int cell;
     };
-    const Case cases[] = {{0.004, 0},  {-0.004, 0},  {0.006, 1},   {-0.006, -1}, {-0.014, -1},
-                          {-0.016, -2}, {0.005, 1},  {-0.005, 0},  {0.0, 0},     {1.234, 123},
-                          {1e300, 1073741824}, {-1e300, -1073741824}};
+    const Case cases[] = {{0.004, 0},   {-0.004, 0},  {0.006, 1},          {-0.006, -1},
+                          {-0.014, -1}, {-0.016, -2}, {0.005, 1},          {-0.005, 0},
+                          {0.0, 0},     {1.234, 123}, {1e300, 1073741824}, {-1e300, -1073741824}};
     for (const Case& c : cases) {
         EXPECT_EQ(Transformer::CellIndex(c.coordinate, 100.0), c.cell) << c.coordinate;
     }
@@ -43,7 +44,9 @@ std::vector<Vector> CubeOfCells() {
     return points;
 }
 
-int CubeIndex(int i, int j, int k) { return (i + 1) * 9 + (j + 1) * 3 + (k + 1); }
+int CubeIndex(int i, int j, int k) {
+    return (i + 1) * 9 + (j + 1) * 3 + (k + 1);
+}
 
 TEST(TransformerTest, CellsNearSphereSelectsByIndexDistance) {
     struct Case {
@@ -62,7 +65,8 @@ TEST(TransformerTest, CellsNearSphereSelectsByIndexDistance) {
     reference.Build(CubeOfCells());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radius);
-        std::vector<std::vector<meshVertex>> cells = transformer.CellsNearSphere({0, 0, 0}, c.radius);
+        std::vector<std::vector<meshVertex>> cells =
+            transformer.CellsNearSphere({0, 0, 0}, c.radius);
         EXPECT_EQ(cells, reference.CellsNearSphere({0, 0, 0}, c.radius));
         ASSERT_EQ(cells.size(), c.cells.size());
         for (std::size_t n = 0; n < cells.size(); ++n) {
@@ -136,9 +140,13 @@ TEST(TransformerTest, InfluencesMatchTheLiteralGridInEdgeCases) {
         {"near the cube", cube, {{0.001, 0.002, -0.003}, {0.02, 0.0, 0.0}, {0, 0, 0}}, 100.0},
         {"far outside the template", cube, {{-0.4, 0, 0}, {0.2, 0.3, -0.1}}, 100.0},
         {"very far outside the template", cube, {{3, -2, 5}, {-40, 0, 0}}, 1.0},
-        {"fewer than five template vertices", {{0, 0, 0}, {0.02, 0, 0}, {0, 0.03, 0}},
-         {{0.01, 0.01, 0}, {0.3, 0.3, 0.3}}, 100.0},
-        {"a single template vertex at the clothing vertex", {{0.1, 0.2, 0.3}}, {{0.1, 0.2, 0.3}},
+        {"fewer than five template vertices",
+         {{0, 0, 0}, {0.02, 0, 0}, {0, 0.03, 0}},
+         {{0.01, 0.01, 0}, {0.3, 0.3, 0.3}},
+         100.0},
+        {"a single template vertex at the clothing vertex",
+         {{0.1, 0.2, 0.3}},
+         {{0.1, 0.2, 0.3}},
          100.0},
     };
     for (const Case& c : cases) {
@@ -155,12 +163,22 @@ TEST(TransformerTest, InfluencesMatchTheLiteralGridInEdgeCases) {
 }
 
 TEST(TransformerTest, FiveCoincidentVerticesShareTheWeightInGridOrder) {
-    std::vector<Vector> figure = {{0.5, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+    std::vector<Vector> figure = {{0.5, 0, 0}, {0, 0, 0}, {0, 0, 0},    {0, 0, 0},
                                   {0, 0, 0},   {0, 0, 0}, {0.001, 0, 0}};
     Transformer transformer;
     transformer.Build(figure);
     EXPECT_EQ(transformer.InfluencesForPoint({0, 0, 0}, InfluenceReports{}),
               (InfluenceList{{1, 0.2}, {2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.2}}));
+}
+
+TEST(TransformerTest, EachPointSetsItsCaptionsWithoutRepainting) {
+    Transformer transformer;
+    transformer.Build(CubeOfCells());
+    RecordingReports recorder;
+    transformer.InfluencesForPoint({0.001, 0, 0}, recorder.Reports());
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"text: Scaling factor", "text: Get influences",
+                                        "text: Calc total", "text: Normalize"}));
 }
 
 TEST(TransformerTest, ListsNameEachTemplateVertexOnce) {
