@@ -1,6 +1,5 @@
 #include "engine/InfluenceReports.h"
 
-#include <memory>
 #include <string>
 
 #include "app/Reporting.h"
@@ -9,19 +8,11 @@ InfluenceReports ReportsToForm(TMainForm* form) {
     InfluenceReports reports;
     if (form == nullptr)
         return reports;
-    auto pending = std::make_shared<std::string>();
-    reports.showStatus = [form, pending](std::string_view text) {
-        pending->clear();
-        ShowStatus(form, std::string(text));
+    reports.showStatus = [form](std::string_view text) { ShowStatus(form, std::string(text)); };
+    reports.setStatusText = [form](std::string_view text) {
+        SetStatusCaption(form, std::string(text));
     };
-    reports.setStatusText = [pending](std::string_view text) { pending->assign(text); };
-    reports.setProgress = [form, pending](double fraction) {
-        if (!pending->empty()) {
-            ShowStatus(form, *pending);
-            pending->clear();
-        }
-        SetProgress(form, fraction);
-    };
+    reports.setProgress = [form](double fraction) { SetProgress(form, fraction); };
     reports.logLine = [form](std::string_view text) { LogLine(form, std::string(text)); };
     return reports;
 }

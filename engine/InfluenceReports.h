@@ -31,6 +31,4 @@ struct InfluenceReports {
 };
 
 // Reports to a main window through the shell's reporting functions; a null form reports nothing.
-// The shell has no caption-without-repaint call, so a quiet caption is held back and drawn with
-// the next repaint this adapter makes: the same picture as setting it and drawing it later.
 InfluenceReports ReportsToForm(TMainForm* form);
