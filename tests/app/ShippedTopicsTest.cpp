@@ -15,8 +15,7 @@ class ShippedTopicTest : public ShellTest, public ::testing::WithParamInterface<
 
 TEST_P(ShippedTopicTest, ReadsAsPlainWordsWithABoldHeading) {
     const std::string topic = GetParam();
-    std::filesystem::copy(std::string(FITLOOM_SOURCE_DIR) + "/data/error",
-                          folder_.Native("error"));
+    std::filesystem::copy(std::string(FITLOOM_SOURCE_DIR) + "/data/error", folder_.Native("error"));
     Backend().ExpectModalAs<TErrorForm>("ErrorForm", [](TErrorForm& form) {
         const std::string text = form.ErrorEdit->PlainText();
         EXPECT_GT(text.size(), 200u) << "a topic explains what to do";

@@ -45,8 +45,8 @@ TEST(ReplacingFileTest, TheTargetIsReplacedOnlyByACommit) {
             platform::ReplacingFile file(temp.Path() + "\\list.txt");
             ASSERT_TRUE(file.IsOpen());
             file.Stream() << "new\r\n";
-            EXPECT_EQ(ReadIfThere(target), c.oldFileThere ? std::optional<std::string>("old\r\n")
-                                                          : std::nullopt);
+            EXPECT_EQ(ReadIfThere(target),
+                      c.oldFileThere ? std::optional<std::string>("old\r\n") : std::nullopt);
             if (c.commit) {
                 EXPECT_TRUE(file.Commit());
             }
