@@ -77,7 +77,7 @@ void cr2Node::CollectMorphNames(std::vector<std::string>& names,
                                 std::unordered_set<std::string>& seen) const {
     if (lineText.starts_with("targetGeom")) {
         // A bare "targetGeom" names no morph.
-        if (lineText.size() <= 11)
+        if (lineText.size() < 11)
             return;
         std::string name = lineText.substr(11);
         if (seen.insert(name).second)

@@ -176,9 +176,20 @@ TEST(cr2NodeEdit, MorphNames) {
              "{\ntargetGeom Top\nfigure\n{\ntargetGeom InFigure\n}\n"
              "actor hip:1\n{\ntargetGeom\ntargetGeom Direct\nchannels\n{\ntargetGeom Z\n}\n}\n}\n");
     EXPECT_EQ(odd.GetMorphNames(), (std::vector<std::string>{"Top", "Direct", "Z"}));
-    cr2Node line;
-    line.lineText = "targetGeom Only";
-    EXPECT_EQ(line.GetMorphNames(), std::vector<std::string>{"Only"});
+    // On a targetGeom line itself: the text after "targetGeom" and the blank, even if empty.
+    const struct {
+        const char* text;
+        std::vector<std::string> names;
+    } lines[] = {
+        {"targetGeom Only", {"Only"}},
+        {"targetGeom ", {""}},
+        {"targetGeom", {}},
+    };
+    for (const auto& c : lines) {
+        cr2Node line;
+        line.lineText = c.text;
+        EXPECT_EQ(line.GetMorphNames(), c.names) << c.text;
+    }
 }
 
 TEST(cr2NodeStrip, RemoveMatching) {

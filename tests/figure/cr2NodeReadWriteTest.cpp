@@ -148,6 +148,16 @@ TEST(cr2NodeReadWrite, WorkingCopyHoldsEveryLineWithCrLfAndEndsWithAnEmptyLine) 
     }
 }
 
+TEST(cr2NodeReadWrite, CarriageReturnsBeforeTheLineEndAreNoPartOfTheText) {
+    FigureTestFolder folder;
+    cr2Node root = LoadOrFail(folder, "{\r\r\nchannels\r\r\n\r\r\n{\r\nname x \r\r\n}\r\n}\r\n");
+    EXPECT_EQ(Texts(root), std::vector<std::string>{"channels"});
+    EXPECT_EQ(Texts(root.children.front()), std::vector<std::string>{"name x "});
+    // The working copy keeps every line as it came.
+    EXPECT_EQ(folder.Read("figures/temp.cr2"),
+              "{\r\r\nchannels\r\r\n\r\r\n{\r\nname x \r\r\n}\r\n}\r\n\r\n");
+}
+
 TEST(cr2NodeReadWrite, LongLinesStayWhole) {
     FigureTestFolder folder;
     const std::string longLine = "textureMap \"" + std::string(300, 'x') + "\"";
