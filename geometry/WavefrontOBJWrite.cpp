@@ -21,10 +21,14 @@ namespace {
 constexpr std::string_view kScalingSquare = "Scaling_Square";
 
 // The one formatting helper of the writer: text is formatted straight into a block that the
-// stream receives whole.
+// stream receives whole. A whole file takes large blocks; a single line needs only a small one.
 class ObjText {
   public:
-    explicit ObjText(std::ostream& out) : out_(out), block_(kBlock) {}
+    static constexpr std::size_t kFileBlock = std::size_t{1} << 20;
+    static constexpr std::size_t kLineBlock = 256;
+
+    explicit ObjText(std::ostream& out, std::size_t blockSize = kFileBlock)
+        : out_(out), block_(std::max(blockSize, kLongestNumber)) {}
     ~ObjText() { Flush(); }
     ObjText(const ObjText&) = delete;
     ObjText& operator=(const ObjText&) = delete;
@@ -68,7 +72,6 @@ class ObjText {
     }
 
   private:
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
     static constexpr std::size_t kLongestNumber = 32;  // "-1.23457e+308", "-4294967296"
 
     std::size_t Room() const { return block_.size() - used_; }
@@ -208,7 +211,7 @@ void WavefrontOBJ::WriteVertexLine(std::ostream& out, int index, bool verbose) c
     if (!InList(index, vertices.size()))
         return;
     {
-        ObjText text(out);
+        ObjText text(out, ObjText::kLineBlock);
         VectorLine(text, "v", vertices[index], 3);
     }
     out.flush();
@@ -220,7 +223,7 @@ void WavefrontOBJ::WriteTextureCoordLine(std::ostream& out, int index, bool verb
     if (!InList(index, textureCoords.size()))
         return;
     {
-        ObjText text(out);
+        ObjText text(out, ObjText::kLineBlock);
         VectorLine(text, "vt", textureCoords[index], 2);
     }
     out.flush();
@@ -232,7 +235,7 @@ void WavefrontOBJ::WriteNormalLine(std::ostream& out, int index, bool verbose) c
     if (!InList(index, normals.size()))
         return;
     {
-        ObjText text(out);
+        ObjText text(out, ObjText::kLineBlock);
         VectorLine(text, "vn", normals[index], 3);
     }
     out.flush();
@@ -245,7 +248,7 @@ void WavefrontOBJ::WriteFaceLine(std::ostream& out, int faceIndex, std::string& 
     if (!InList(faceIndex, FaceCount(*this)))
         return;
     {
-        ObjText text(out);
+        ObjText text(out, ObjText::kLineBlock);
         FaceLine(text, *this, static_cast<std::size_t>(faceIndex), lastMaterial);
     }
     out.flush();

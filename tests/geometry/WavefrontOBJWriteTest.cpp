@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
+#include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "tests/support/TempFolder.h"
 
@@ -231,6 +233,63 @@ TEST(WavefrontOBJWriteTest, RemoveIfUnusedLowersEveryGreaterIndex) {
     for (auto& corner : mesh.faces[1]) corner.normalIndex = 0;
     EXPECT_TRUE(mesh.RemoveNormalIfUnused(1));
     EXPECT_EQ(mesh.normals, std::vector<Vector>{zAxis});
+}
+
+TEST(WavefrontOBJWriteTest, LineWritersWriteLongLinesWhole) {
+    WavefrontOBJ mesh;
+    mesh.vertices = {{-1234.5, 0.000123, 98765.4}};
+    mesh.textureCoords = {zeroVector};
+    mesh.normals = {zAxis};
+    std::vector<facePoint> corners(300, facePoint{123456, 0, 0});
+    AddFace(mesh, corners, "g", std::string(400, 'm'));
+    std::ostringstream out;
+    std::string lastMaterial;
+    mesh.WriteFaceLine(out, 0, lastMaterial);
+    mesh.WriteVertexLine(out, 0);
+    std::string expected = "usemtl " + std::string(400, 'm') + "\r\nf";
+    for (int i = 0; i < 300; ++i) expected += " 123457/1/1";
+    expected += "\r\nv -1234.5 0.000123 98765.4\r\n";
+    EXPECT_EQ(out.str(), expected);
+}
+
+// A user's locale with a decimal comma and a point between thousands must not reach the file.
+class CommaLocale {
+  public:
+    CommaLocale()
+        : previous_(std::locale::global(std::locale(std::locale::classic(), new Punct))) {}
+    ~CommaLocale() { std::locale::global(previous_); }
+
+  private:
+    struct Punct : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale previous_;
+};
+
+TEST(WavefrontOBJWriteTest, NumbersStayInTheCFormatUnderACommaLocale) {
+    CommaLocale comma;
+    const std::string text =
+        "v 1234.5 -0.25 1e-05\r\nvt 0.5 0.75\r\nvn 0 0.6 0.8\r\ng a\r\nusemtl m\r\n"
+        "f 1001/1/1\r\n";
+    WavefrontOBJ mesh;
+    std::istringstream in(text);
+    mesh.Read(in);
+    ASSERT_EQ(mesh.vertices.size(), 1u);
+    EXPECT_EQ(mesh.vertices[0], Vector(1234.5, -0.25, 1e-05));
+    EXPECT_EQ(mesh.textureCoords[0], Vector(0.5, 0.75, 0));
+    EXPECT_EQ(mesh.faces[0][0].vertexIndex, 1000);
+    EXPECT_EQ(WriteText(mesh), text);
+    EXPECT_EQ(FormatDouble(1234.5), "1234.500000");
+
+    TempFolder temp;
+    ASSERT_TRUE(mesh.Export(temp.Path() + "\\comma.obj"));
+    EXPECT_EQ(FileBytes(temp.Native() + "/comma.obj"), text);
+    WavefrontOBJ loaded;
+    loaded.Load(temp.Path() + "\\comma.obj");
+    EXPECT_EQ(loaded.vertices, mesh.vertices);
+    EXPECT_EQ(loaded.normals, mesh.normals);
 }
 
 }  // namespace
