@@ -7,6 +7,8 @@
 
 namespace {
 
+// Captions are set without a repaint of their own: each pass's first progress step (at index
+// 0) draws them.
 constexpr std::size_t kProgressStep = 500;
 
 void StepProgress(std::size_t i, std::size_t count) {
@@ -44,7 +46,7 @@ std::string InputMismatch(const WavefrontOBJ& source, const WavefrontOBJ& target
 }
 
 void AddFixOffsets(std::vector<Vector>& target, const std::vector<Vector>& offsets) {
-    ShowStatus(MainForm, "Applying fix morphs.");
+    SetStatusCaption(MainForm, "Applying fix morphs.");
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         StepProgress(i, offsets.size());
         target[i] += offsets[i];
@@ -54,7 +56,7 @@ void AddFixOffsets(std::vector<Vector>& target, const std::vector<Vector>& offse
 // Target minus source, per source template vertex.
 std::vector<Vector> TemplateDisplacements(const std::vector<Vector>& source,
                                           const std::vector<Vector>& target) {
-    ShowStatus(MainForm, "Calculating morph difference.");
+    SetStatusCaption(MainForm, "Calculating morph difference.");
     std::vector<Vector> displacements(source.size());
     for (std::size_t j = 0; j < source.size(); ++j) {
         StepProgress(j, source.size());
@@ -82,7 +84,7 @@ Vector ClothingVertexMove(const InfluenceList& list, const std::vector<Vector>& 
 // False when a clothing vertex has no influences.
 bool MoveClothing(std::vector<Vector>& clothing, const InfluenceTable& influences,
                   const std::vector<Vector>& displacements) {
-    ShowStatus(MainForm, "Morphing clothing.");
+    SetStatusCaption(MainForm, "Morphing clothing.");
     for (std::size_t i = 0; i < clothing.size(); ++i) {
         StepProgress(i, clothing.size());
         if (influences[i].empty()) {
@@ -113,7 +115,7 @@ std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targ
     if (!MoveClothing(moved.vertices, influences, displacements))
         return kCouldNotMorphClothing;
 
-    ShowStatus(MainForm, "Exporting clothing OBJ.");
+    SetStatusCaption(MainForm, "Exporting clothing OBJ.");
     if (!moved.Export(outputPath)) {
         LogLine(MainForm, "\tCould not write the clothing OBJ file " + outputPath + ".");
         return kCouldNotMorphClothing;

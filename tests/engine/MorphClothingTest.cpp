@@ -45,11 +45,15 @@ TEST_F(MorphClothingTest, IdenticalTemplatesWriteTheClothingUnchanged) {
     const WavefrontOBJ source = Mesh({{0, 0, 0}, {5, 5, 5}});
     WavefrontOBJ target = source;
     const InfluenceTable influences = {{{0, 1}}, {{0, 0.5}, {1, 0.5}}, {{1, 1}}};
+    const int repaintsBefore = Backend().RepaintCount(MainForm);
     ASSERT_EQ(MorphClothing(source, target, {}, Clothing(), OutputPath(), influences), "");
     const WavefrontOBJ written = Output();
     EXPECT_EQ(written.vertices, Clothing().vertices);
     EXPECT_EQ(written.faces, Clothing().faces);
     EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Exporting clothing OBJ.");
+    // The captions repaint nothing themselves: only the first progress step of the template
+    // pass and of the clothing pass draw the window (no fix deltas, no pass over them).
+    EXPECT_EQ(Backend().RepaintCount(MainForm) - repaintsBefore, 2);
 }
 
 // Template vertex j of the source sits at the origin and moves by displacement j.

@@ -4,6 +4,9 @@
 
 #include <limits>
 
+#include "app/MainForm.h"
+#include "tests/app/ShellFixture.h"
+
 namespace {
 
 TEST(ScaleMeshTest, ScalesEachAxisThenMoves) {
@@ -53,6 +56,20 @@ TEST(ScaleMeshTest, RefusesScalesThatWouldBreakTheMesh) {
         EXPECT_FALSE(ScaleVerticesToFigure(vertices, c.from, c.to));
         EXPECT_EQ(vertices[0], (Vector{1, 2, 3}));
     }
+}
+
+using ScaleMeshLogTest = ShellTest;
+
+TEST_F(ScaleMeshLogTest, ARefusedScaleIsLogged) {
+    FigureInfo from, to;
+    to.scale = {2, 0, 2};
+    std::vector<Vector> vertices = {{1, 1, 1}};
+    EXPECT_FALSE(ScaleMeshToFigure(vertices, from, to));
+    MainForm->debugLog.flush();
+    EXPECT_NE(folder_.Read("debug.txt")
+                  .find("\tCould not scale the mesh: a figure's scale has a zero component or "
+                        "its scale or translation is not a number.\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // default weights of Figure A's clothing on Figure B.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <filesystem>
+#include <string>
 
 #include "app/FixMorphWeights.h"
 #include "app/Globals.h"
@@ -17,8 +19,10 @@ namespace {
 
 TEST(QtSmoke, FixMorphDialogWithTheKitsWeights) {
     const std::filesystem::path previous = std::filesystem::current_path();
+    // One folder per process: other checkouts may run this test on the same machine at once.
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "fitloom_qt_smoke_fix_morphs";
+        std::filesystem::temp_directory_path() /
+        ("fitloom_qt_smoke_fix_morphs_" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);

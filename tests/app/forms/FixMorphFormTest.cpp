@@ -56,6 +56,28 @@ TEST_F(FixMorphFormTest, ShowsTheClothingFiguresAndWeights) {
     });
 }
 
+// The grid shows each weight with two decimals, and "Ok" takes the amounts as shown.
+TEST_F(FixMorphFormTest, AmountsShowTwoDecimalsAndOkTakesThemAsShown) {
+    const struct {
+        double weight;
+        const char* shown;
+        double taken;
+    } cases[] = {{0, "0.00", 0},           {0.5, "0.50", 0.5}, {1.25, "1.25", 1.25},
+                 {0.123456, "0.12", 0.12}, {2.999, "3.00", 3}, {0.004, "0.00", 0},
+                 {9.999, "10.00", 10}};
+    MainForm->fixMorphs.clear();
+    for (const auto& c : cases)
+        MainForm->fixMorphs.push_back({c.weight, "Morph " + std::string(c.shown)});
+    AdjustFixMorphs([&cases](TFixMorphForm& form) {
+        for (int row = 0; row < static_cast<int>(std::size(cases)); ++row)
+            EXPECT_EQ(form.MorphGrid->Cell(1, row), cases[row].shown) << cases[row].weight;
+        form.OkBtn->UserClick();
+    });
+    ASSERT_EQ(MainForm->fixMorphs.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(MainForm->fixMorphs[i].weight, cases[i].taken) << cases[i].weight;
+}
+
 TEST_F(FixMorphFormTest, OkTakesTheTypedAmountsAndSavesThemForTheClothing) {
     AdjustFixMorphs([](TFixMorphForm& form) {
         form.MorphGrid->UserEditCell(1, 1, "2.00");
