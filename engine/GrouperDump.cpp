@@ -11,8 +11,10 @@ std::string grouperDumpPath;
 namespace {
 
 std::string VectorText(const Vector& v) {
-    return "<" + StreamNumberText(v.x) + "," + StreamNumberText(v.y) + "," +
-           StreamNumberText(v.z) + ">";
+    std::string text = "<";
+    text.append(StreamNumberText(v.x)).append(",").append(StreamNumberText(v.y));
+    text.append(",").append(StreamNumberText(v.z)).append(">");
+    return text;
 }
 
 }  // namespace

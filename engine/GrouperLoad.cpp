@@ -128,8 +128,8 @@ GroupsFileReading Grouper::Parse(std::string_view text, bool skirtMode) {
 
 GroupsFileReading Grouper::Load(const std::string& path, bool skirtMode) {
     const std::optional<std::string> text = LoadWholeFile(path);
-    GroupsFileReading reading = Parse(text ? std::string_view(*text) : std::string_view(),
-                                      skirtMode);
+    GroupsFileReading reading =
+        Parse(text ? std::string_view(*text) : std::string_view(), skirtMode);
     reading.opened = text.has_value();
     if (!grouperDumpPath.empty())
         DumpTables(grouperDumpPath);

@@ -12,7 +12,5 @@ struct JointPlane {
     Vector normal;     // point - origin, not normalised
 
     // A point on the plane itself counts as on the positive side.
-    bool HasOnPositiveSide(const Vector& p) const {
-        return Vector::Dot(p - origin, normal) >= 0.0;
-    }
+    bool HasOnPositiveSide(const Vector& p) const { return Vector::Dot(p - origin, normal) >= 0.0; }
 };

@@ -96,7 +96,7 @@ class WavefrontOBJ {
     // Renumbers every corner through the map (a corner without an entry keeps its index, which
     // stays outside the new list) and installs newVertices.
     void RemapFaceVertices(std::vector<std::int32_t> weldMap, std::vector<Vector> newVertices);
-    // groupVertices from the faces: every vertex index (within the vertex list) a group's faces use.
+    // Rebuilds groupVertices: every vertex index (within the vertex list) a group's faces use.
     void BuildGroupVertices();
     // Gives every face the body group of the target figure's groups.txt (engine/Grouper.h) and
     // makes its group list the list of those groups. A file without body-group spheres (missing

@@ -25,7 +25,8 @@ bool InList(std::int32_t index, std::size_t size) {
 std::int32_t Shifted(std::int32_t index, std::size_t offset) {
     if (index < 0)
         return index;
-    const std::int64_t shifted = static_cast<std::int64_t>(index) + static_cast<std::int64_t>(offset);
+    const std::int64_t shifted =
+        static_cast<std::int64_t>(index) + static_cast<std::int64_t>(offset);
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(shifted, std::numeric_limits<std::int32_t>::max()));
 }
@@ -166,9 +167,12 @@ void LogGroupsLeftOut(const WavefrontOBJ& mesh) {
         else
             ++known->second;
     }
-    for (const auto& [group, count] : leftOut)
-        LogLine(MainForm, "\t" + std::to_string(count) + " faces regrouped to \"" + group +
-                              "\", which is not a body group of the figure: they are not written");
+    for (const auto& [group, count] : leftOut) {
+        std::string line = "\t";
+        line.append(std::to_string(count)).append(" faces regrouped to \"").append(group);
+        line.append("\", which is not a body group of the figure: they are not written");
+        LogLine(MainForm, line);
+    }
 }
 
 }  // namespace
@@ -269,14 +273,17 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode) {
     Grouper grouper;
     const GroupsFileReading reading = grouper.Load(groupsPath, skirtMode);
     if (grouper.spheres.empty()) {
-        LogLine(MainForm, std::string(reading.opened ? "\tNo body groups in " : "\tCould not read ") +
-                              groupsPath + "; the clothing keeps its own groups");
+        std::string line = reading.opened ? "\tNo body groups in " : "\tCould not read ";
+        line.append(groupsPath).append("; the clothing keeps its own groups");
+        LogLine(MainForm, line);
         return;
     }
-    if (!reading.brokenRecord.empty())
-        LogLine(MainForm, "\tReading " + groupsPath + " stopped at " + reading.brokenRecord +
-                              " (a number did not read or the file ended); the records before it"
-                              " are used");
+    if (!reading.brokenRecord.empty()) {
+        std::string line = "\tReading ";
+        line.append(groupsPath).append(" stopped at ").append(reading.brokenRecord);
+        line.append(" (a number did not read or the file ended); the records before it are used");
+        LogLine(MainForm, line);
+    }
 
     groups = grouper.groupNames;
     SetProgress(MainForm, 0.0);

@@ -50,16 +50,16 @@ TEST(GrouperParse, SphereTakesHundredthsAndLeavesTheRestOfItsLineAsTheNextLine) 
     EXPECT_EQ(g.spheres[0].name, "hip");
     EXPECT_EQ(g.spheres[0].center, Vector(10.0 / 100, -20.0 / 100, 30.0 / 100));
     EXPECT_EQ(g.spheres[0].radius, 50 * 0.01);
-    EXPECT_EQ(g.groupNames, (Names{"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight",
-                                   "a", "b"}));
+    EXPECT_EQ(g.groupNames,
+              (Names{"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight", "a", "b"}));
     EXPECT_EQ(BoneNames(g.spheres[0]), (Names{"a", "b"}));
 }
 
 TEST(GrouperParse, PlaneRecordGivesTwoPlanesThroughOneOrigin) {
-    const Grouper g = Parsed(SphereRecord("s", "0 0 0 100") +
-                                 PlaneRecord("up", "0 150 0  100 100 100  0 50 0 rest", "down",
-                                             {"s"}),
-                             false);
+    const Grouper g =
+        Parsed(SphereRecord("s", "0 0 0 100") +
+                   PlaneRecord("up", "0 150 0  100 100 100  0 50 0 rest", "down", {"s"}),
+               false);
     ASSERT_EQ(g.spheres[0].bones.size(), 2u);
     const JointPlane& a = g.spheres[0].bones[0].planes.at(0);
     const JointPlane& b = g.spheres[0].bones[1].planes.at(0);
@@ -74,11 +74,11 @@ TEST(GrouperParse, PlaneRecordGivesTwoPlanesThroughOneOrigin) {
 
 TEST(GrouperParse, PlanesGoToEverySphereNamedAndToEveryBoneOfTheirName) {
     const std::string numbers = "1 0 0 0 0 0 -1 0 0";
-    const Grouper g = Parsed(SphereRecord("s", "0 0 0 1") + SphereRecord("t", "0 0 0 1") +
-                                 SphereRecord("s", "5 0 0 1") +
-                                 PlaneRecord("a", numbers, "b", {"s", "nowhere"}) +
-                                 PlaneRecord("a", numbers, "c", {"s", "t"}),
-                             false);
+    const Grouper g =
+        Parsed(SphereRecord("s", "0 0 0 1") + SphereRecord("t", "0 0 0 1") +
+                   SphereRecord("s", "5 0 0 1") + PlaneRecord("a", numbers, "b", {"s", "nowhere"}) +
+                   PlaneRecord("a", numbers, "c", {"s", "t"}),
+               false);
     // Registered once each, in order of first meeting.
     EXPECT_EQ(g.groupNames, (Names{"a", "b", "c"}));
     for (int s : {0, 2}) {
@@ -90,9 +90,10 @@ TEST(GrouperParse, PlanesGoToEverySphereNamedAndToEveryBoneOfTheirName) {
 }
 
 TEST(GrouperParse, MappingRowsSplitOnSingleBlanksUpToAnEmptyLine) {
-    const Grouper g = Parsed("MAPPING\nhip hip\nchest  chest\nneck head extra\n\nlost row\n"
-                             "MAPPING\nlast row",
-                             false);
+    const Grouper g = Parsed(
+        "MAPPING\nhip hip\nchest  chest\nneck head extra\n\nlost row\n"
+        "MAPPING\nlast row",
+        false);
     EXPECT_EQ(g.mapFrom, (Names{"hip", "chest", "neck", "last"}));
     EXPECT_EQ(g.mapTo, (Names{"hip", "", "head", "row"}));
 }
@@ -122,11 +123,11 @@ TEST_P(GrouperSkirtMode, RegistersPlanesFromTheStartOrFromTheSkirtLine) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GrouperSkirtMode,
     testing::Values(SkirtModeCase{"Outside", false, {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
-                    SkirtModeCase{"Skirt",
-                                  true,
-                                  {"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight",
-                                   "c", "d"},
-                                  {"c", "d"}}),
+                    SkirtModeCase{
+                        "Skirt",
+                        true,
+                        {"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight", "c", "d"},
+                        {"c", "d"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenFileCase {
@@ -158,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"SphereNumber", "SPHERE\nbad\n1 2 x 4\n", "SPHERE \"bad\"", 1},
         BrokenFileCase{"CommaDecimal", "SPHERE\nbad\n1,5 2 3 4\n", "SPHERE \"bad\"", 1},
         BrokenFileCase{"InfiniteNumber", "SPHERE\nbad\n1e999 2 3 4\n", "SPHERE \"bad\"", 1},
-        BrokenFileCase{"PlaneNumber", "PLANE\na\n1 0 0 0 0 0 nan 0 0\nb\ngood\n\n",
-                       "PLANE \"a\"", 1},
+        BrokenFileCase{"PlaneNumber", "PLANE\na\n1 0 0 0 0 0 nan 0 0\nb\ngood\n\n", "PLANE \"a\"",
+                       1},
         // The sphere after it is read as its B name: the file's own rule, not an error.
         BrokenFileCase{"PlaneTakesNextLineAsName", "PLANE\na\n1 0 0 0 0 0 -1 0 0\n", "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -197,9 +198,8 @@ TEST(GrouperParse, LongLinesAreReadWhole) {
 }
 
 TEST(GrouperParse, EmptiesOnlyTheGroupListWhenLoadedAgain) {
-    Grouper g = Parsed(SphereRecord("s", "1 2 3 4") + PlaneRecord("a", "1 2 3 4 5 6 7 8 9", "b",
-                                                                  {"s"}),
-                       false);
+    Grouper g = Parsed(
+        SphereRecord("s", "1 2 3 4") + PlaneRecord("a", "1 2 3 4 5 6 7 8 9", "b", {"s"}), false);
     g.Parse("", true);
     EXPECT_EQ(g.groupNames.size(), 5u);
     EXPECT_EQ(g.spheres.size(), 1u);
@@ -218,9 +218,9 @@ GroupSphere Sphere(const std::string& name, Vector center, double radius) {
 TEST(GrouperNearestSphere, RatioToRadiusFirstOfEqualsAndNeverADegenerateSphere) {
     Grouper g;
     const double inf = std::numeric_limits<double>::infinity();
-    g.spheres = {Sphere("zero", {0, 0, 0}, 0.0),       Sphere("negative", {50, 0, 0}, -1.0),
-                 Sphere("negZero", {0, 0, 0}, -0.0),   Sphere("small", {0, 0, 0}, 1.0),
-                 Sphere("big", {10, 0, 0}, 10.0),      Sphere("bigTwin", {10, 0, 0}, 10.0),
+    g.spheres = {Sphere("zero", {0, 0, 0}, 0.0),     Sphere("negative", {50, 0, 0}, -1.0),
+                 Sphere("negZero", {0, 0, 0}, -0.0), Sphere("small", {0, 0, 0}, 1.0),
+                 Sphere("big", {10, 0, 0}, 10.0),    Sphere("bigTwin", {10, 0, 0}, 10.0),
                  Sphere("infinite", {0, 0, 0}, inf)};
     struct Case {
         Vector point;

@@ -153,26 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
         WeldCase{"AtToleranceStaysApart", {{0, 0, 0}, {0.5, 0, 0}, {9, 9, 9}}, 0.5, {0, 1, 2}},
         WeldCase{"JustWithinMerges", {{0, 0, 0}, {0.5, 0, 0}, {9, 9, 9}}, 0.5000001, {0, 0, 1}},
         // B joins A; C is 1.2 from A, so it starts anew although it is 0.6 from B.
-        WeldCase{"ComparedWithFirstMembersOnly", {{0, 0, 0}, {0.6, 0, 0}, {1.2, 0, 0}}, 1.0,
-                 {0, 0, 1}},
-        WeldCase{"FirstWithinWinsOverNearest", {{0, 0, 0}, {1, 0, 0}, {0.55, 0, 0}}, 0.6,
-                 {0, 1, 0}},
+        WeldCase{
+            "ComparedWithFirstMembersOnly", {{0, 0, 0}, {0.6, 0, 0}, {1.2, 0, 0}}, 1.0, {0, 0, 1}},
+        WeldCase{
+            "FirstWithinWinsOverNearest", {{0, 0, 0}, {1, 0, 0}, {0.55, 0, 0}}, 0.6, {0, 1, 0}},
         WeldCase{"NoDuplicatesIsIdentity", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 0.1, {0, 1, 2}},
         WeldCase{"ZeroMergesNothing", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, 0.0, {0, 1, 2}},
         WeldCase{"NegativeMergesNothing", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, -1.0, {0, 1, 2}},
         WeldCase{"NaNMergesNothing", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, kNaN, {0, 1, 2}},
         WeldCase{"InfiniteMergesFiniteDistances",
-                 {{1, 1, 1}, {-5e100, 0, 0}, {kInf, 0, 0}, {-5e300, 0, 0}}, kInf, {0, 0, 1, 2}},
-        WeldCase{"NotFiniteNeverMerges", {{kNaN, 0, 0}, {kNaN, 0, 0}, {kInf, 0, 0}, {kInf, 0, 0},
-                                          {0, 0, 0}, {0, 0, 1e-9}},
-                 1e-7, {0, 1, 2, 3, 4, 4}},
-        WeldCase{"AcrossCellBorders", {{-1e-7, 0, 0}, {0, 0, 0}, {1e-7, 2e-8, 0}}, 1.5e-7,
-                 {0, 0, 1}}),
+                 {{1, 1, 1}, {-5e100, 0, 0}, {kInf, 0, 0}, {-5e300, 0, 0}},
+                 kInf,
+                 {0, 0, 1, 2}},
+        WeldCase{"NotFiniteNeverMerges",
+                 {{kNaN, 0, 0}, {kNaN, 0, 0}, {kInf, 0, 0}, {kInf, 0, 0}, {0, 0, 0}, {0, 0, 1e-9}},
+                 1e-7,
+                 {0, 1, 2, 3, 4, 4}},
+        WeldCase{
+            "AcrossCellBorders", {{-1e-7, 0, 0}, {0, 0, 0}, {1e-7, 2e-8, 0}}, 1.5e-7, {0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
-    WavefrontOBJ mesh = ReadText("v 0 0 0\nv 1 0 0\nv 0 0 0\nvt 0 0\nvn 0 0 1\n"
-                                 "f 1/1/1 2/1/1 3/1/1\n");
+    WavefrontOBJ mesh = ReadText(
+        "v 0 0 0\nv 1 0 0\nv 0 0 0\nvt 0 0\nvn 0 0 1\n"
+        "f 1/1/1 2/1/1 3/1/1\n");
     mesh.faces[0].push_back(P(-1, 0, 0));
     mesh.faces[0].push_back(P(7));  // outside the list: no entry in the map, stays outside
     EXPECT_EQ(mesh.Weld(1e-7), (Map{0, 1, 0}));
@@ -205,9 +209,9 @@ TEST_P(WeldAgainstLiteral, GivesTheSameMapAndPositions) {
             points.push_back(points[random.Below(points.size())]);
         } else {
             const double r = c.spread * c.tolerance;
-            points.push_back(points[random.Below(points.size())] +
-                             Vector{random.Uniform(-r, r), random.Uniform(-r, r),
-                                    random.Uniform(-r, r)});
+            points.push_back(points[random.Below(points.size())] + Vector{random.Uniform(-r, r),
+                                                                          random.Uniform(-r, r),
+                                                                          random.Uniform(-r, r)});
         }
     }
     const literal::WeldResult expected = literal::Weld(points, c.tolerance);
@@ -216,14 +220,12 @@ TEST_P(WeldAgainstLiteral, GivesTheSameMapAndPositions) {
     EXPECT_EQ(mesh.vertices, expected.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WeldAgainstLiteral,
-                         testing::Values(RandomWeldCase{1, 1e-7, 1.5, 1.0},
-                                         RandomWeldCase{2, 1e-7, 1.5, 1e-6},
-                                         RandomWeldCase{3, 0.05, 1.2, 1.0},
-                                         RandomWeldCase{4, 1.0, 1.0, 10.0},
-                                         RandomWeldCase{5, 1e-7, 1.0, 1e6},
-                                         RandomWeldCase{6, 1e-300, 1.5, 1e-290},
-                                         RandomWeldCase{7, 1e-3, 3.0, 1e-3}));
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, WeldAgainstLiteral,
+    testing::Values(RandomWeldCase{1, 1e-7, 1.5, 1.0}, RandomWeldCase{2, 1e-7, 1.5, 1e-6},
+                    RandomWeldCase{3, 0.05, 1.2, 1.0}, RandomWeldCase{4, 1.0, 1.0, 10.0},
+                    RandomWeldCase{5, 1e-7, 1.0, 1e6}, RandomWeldCase{6, 1e-300, 1.5, 1e-290},
+                    RandomWeldCase{7, 1e-3, 3.0, 1e-3}));
 
 // --- Weld map on a morph target -------------------------------------------------------------
 
@@ -264,9 +266,10 @@ TEST(ApplyWeldMap, ReadsNoVertexTheMeshDoesNotHave) {
 // --- Group vertices --------------------------------------------------------------------------
 
 TEST(BuildGroupVertices, ListsEveryVertexOfAGroupsFacesAndSharedOnesInBoth) {
-    WavefrontOBJ mesh = ReadText("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 2\n"
-                                 "g left\nf 1 2 3\ng right\nf 1 3 4\nf 4 3 9\ng empty\nf\n"
-                                 "g left\nf 3 2 1\n");
+    WavefrontOBJ mesh = ReadText(
+        "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 2\n"
+        "g left\nf 1 2 3\ng right\nf 1 3 4\nf 4 3 9\ng empty\nf\n"
+        "g left\nf 3 2 1\n");
     mesh.groupVertices["stale"][0] = true;
     mesh.BuildGroupVertices();
     using Set = std::map<std::int32_t, bool>;

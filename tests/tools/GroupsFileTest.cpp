@@ -40,8 +40,9 @@ TEST_P(GroupsFileForFigure, SortsTheFiguresSurfaceIntoItsBodyParts) {
         agree += classifier.GroupFor(Centroid(t.mesh, f), "", -1) == t.mesh.faceGroups[f];
     EXPECT_GT(static_cast<double>(agree) / t.mesh.faces.size(), 0.9) << figure.name;
     for (int part = 0; part < kPartCount; ++part)
-        EXPECT_NE(std::find(classifier.groupNames.begin(), classifier.groupNames.end(), PartName(part)),
-                  classifier.groupNames.end())
+        EXPECT_NE(
+            std::find(classifier.groupNames.begin(), classifier.groupNames.end(), PartName(part)),
+            classifier.groupNames.end())
             << PartName(part);
 }
 
