@@ -80,6 +80,29 @@ class WavefrontOBJ {
     bool RemoveTextureCoordIfUnused(int index);
     bool RemoveNormalIfUnused(int index);
 
+    // Edits of the whole mesh (WavefrontOBJEdit.cpp); they report on the main window's status
+    // line and progress bar. A weld map holds, per vertex before a weld, the 0-based index of
+    // the welded vertex it became (its own position or an earlier one's).
+    //
+    // Append adds the mesh of an OBJ file, renumbering its corners past this mesh's lists; a file
+    // that cannot be read appends nothing. vertexFaces and groupVertices are not extended.
+    void Append(const std::string& path);
+    // Merges each vertex into the first earlier kept position closer than tolerance (strictly)
+    // and renumbers the faces; returns the weld map. Texture coordinates, normals and faces stay.
+    std::vector<std::int32_t> Weld(double tolerance);
+    // The same merge on a mesh of the welded mesh's vertex order before the weld (a morph target):
+    // each welded vertex takes the position of the last old vertex that maps to it.
+    void ApplyWeldMap(std::vector<std::int32_t> weldMap);
+    // Renumbers every corner through the map (a corner without an entry keeps its index, which
+    // stays outside the new list) and installs newVertices.
+    void RemapFaceVertices(std::vector<std::int32_t> weldMap, std::vector<Vector> newVertices);
+    // Rebuilds groupVertices: every vertex index (within the vertex list) a group's faces use.
+    void BuildGroupVertices();
+    // Gives every face the body group of the target figure's groups.txt (engine/Grouper.h) and
+    // makes its group list the list of those groups. A file without body-group spheres (missing
+    // or unreadable) changes nothing and says so in the debug log.
+    void Regroup(const std::string& groupsPath, bool skirtMode);
+
     // Vertex-list files (.bob, geometry/VertexList.h): only the positions are stored.
     // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that
     // cannot be opened, has no count or is short leaves the mesh without vertices.

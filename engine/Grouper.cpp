@@ -1,0 +1,96 @@
+// The classifier's answers: the nearest sphere, the last bone of it that holds the point, the
+// rules that keep the garment's side and limb, and the mapping table as the fallback.
+#include "engine/Grouper.h"
+
+#include <algorithm>
+
+namespace {
+
+// Applied in this order, each to the first letter as the rules before it left it: a group of
+// the opposite side takes the side of the current group in its own letter case.
+struct SideRule {
+    char current;
+    char found;
+    char becomes;
+};
+constexpr SideRule kSideRules[] = {{'r', 'l', 'r'}, {'l', 'r', 'l'}, {'R', 'L', 'R'},
+                                   {'L', 'R', 'L'}, {'r', 'L', 'R'}, {'l', 'R', 'L'},
+                                   {'R', 'l', 'r'}, {'L', 'r', 'l'}};
+
+void KeepSide(const std::string& current, std::string& found) {
+    for (const SideRule& rule : kSideRules) {
+        if (current.front() == rule.current && found.front() == rule.found)
+            found.front() = rule.becomes;
+    }
+}
+
+// A side letter first and a segment number 1 to 4 last, as in "rIndex2".
+bool IsSegmentOfASide(const std::string& group) {
+    if (group.size() < 2)
+        return false;
+    const char first = group.front(), last = group.back();
+    const bool side = first == 'r' || first == 'l' || first == 'R' || first == 'L';
+    return side && last >= '1' && last <= '4';
+}
+
+// The face keeps its own limb (its finger) and takes the segment that the planes found.
+void KeepLimb(const std::string& current, std::string& found) {
+    if (!IsSegmentOfASide(current) || !IsSegmentOfASide(found))
+        return;
+    found = found.front() + current.substr(1, current.size() - 2) + found.back();
+}
+
+}  // namespace
+
+void AddUniqueString(std::vector<std::string>& list, const std::string& text) {
+    if (std::find(list.begin(), list.end(), text) == list.end())
+        list.push_back(text);
+}
+
+int Grouper::NearestSphere(const Vector& point) const {
+    double best = 99999999.0;
+    int index = -1;
+    for (std::size_t i = 0; i < spheres.size(); ++i) {
+        const GroupSphere& sphere = spheres[i];
+        // A radius of 0 or less measures nothing: with it the sphere would be infinitely near
+        // (or, negative, nearer the farther the point).
+        if (!(sphere.radius > 0.0))
+            continue;
+        const double ratio = (point - sphere.center).Length() / sphere.radius;
+        if (ratio < best) {
+            best = ratio;
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+std::string Grouper::GroupFor(const Vector& point, const std::string& currentGroup,
+                              int sphereIndex) const {
+    if (sphereIndex == -1)
+        sphereIndex = NearestSphere(point);
+    if (sphereIndex < 0 || static_cast<std::size_t>(sphereIndex) >= spheres.size())
+        return currentGroup;
+    const GroupSphere& sphere = spheres[sphereIndex];
+
+    const std::string* winner = nullptr;
+    for (const GroupBone& bone : sphere.bones) {
+        if (bone.Holds(point))
+            winner = &bone.name;
+    }
+    std::string newGroup = winner != nullptr ? *winner : std::string();
+    if (newGroup == "NOBONE")
+        return currentGroup;
+    if (!currentGroup.empty() && !newGroup.empty()) {
+        KeepSide(currentGroup, newGroup);
+        KeepLimb(currentGroup, newGroup);
+    }
+    if (newGroup.empty()) {
+        const std::size_t rows = std::min(mapFrom.size(), mapTo.size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (mapFrom[i] == sphere.name)
+                newGroup = mapTo[i];
+        }
+    }
+    return newGroup;
+}
