@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "app/Globals.h"
 #include "engine/InfluenceFile.h"
@@ -13,22 +12,34 @@
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened for reading.
-std::optional<std::string> OpenFile(const std::string& path) {
+// What opening the influence file gave.
+struct OpenedFile {
+    bool found = false;  // the stream was good after opening
+    bool read = false;   // and its whole text was read
+    std::string text;
+};
+
+OpenedFile OpenFile(const std::string& path) {
+    OpenedFile opened;
     std::ifstream file(platform::ToNativePath(path), std::ios::binary);
     if (!file.good())
-        return std::nullopt;
-    // One read of the whole file; a file that cannot be read is parsed as empty and refused.
-    std::string text;
+        return opened;
+    opened.found = true;
+    // The size is only a hint: a folder of that name opens too and gives no size to trust.
     file.seekg(0, std::ios::end);
     std::streamoff size = file.tellg();
+    file.clear();
     file.seekg(0, std::ios::beg);
-    if (size <= 0 || !file.good())
-        return text;
-    text.resize(static_cast<std::size_t>(size));
-    file.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
+    if (size > 0 && size < (std::streamoff{1} << 32)) {
+        opened.text.resize(static_cast<std::size_t>(size));
+        file.read(opened.text.data(), size);
+        opened.text.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
+        opened.text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    opened.read = !file.bad();
+    return opened;
 }
 
 bool IsFinite(const Vector& v) {
@@ -110,11 +121,12 @@ std::string GetInfluences(const std::string& influenceFilePath,
                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
                           bool saveInfluences, bool fasterAlgorithm,
                           const InfluenceReports& reports) {
-    if (std::optional<std::string> text = OpenFile(influenceFilePath)) {
+    if (OpenedFile file = OpenFile(influenceFilePath); file.found) {
         reports.LogLine("\tInfluences file found. Reading...");
         reports.ShowStatus("Reading influence file.");
-        std::string why =
-            ReadInfluences(*text, figureVertices, clothingVertices, influences, reports);
+        std::string why = file.read ? ReadInfluences(file.text, figureVertices, clothingVertices,
+                                                     influences, reports)
+                                    : "it could not be read";
         if (why.empty()) {
             reports.LogLine("\tDone reading nfluences from file.");
             return "";

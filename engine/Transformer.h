@@ -52,8 +52,9 @@ class Transformer {
     std::vector<std::vector<meshVertex>> CellsNearSphere(const Vector& centre, double radius) const;
     std::vector<meshVertex> VerticesNearSphere(const Vector& centre, double radius) const;
     // Every position of the cells selected at the first radius 0.005 * 1.1^n that holds at
-    // least k entries (or all entries, when the grid holds fewer), by ascending distance,
-    // ties in visiting order.
+    // least k entries (or all entries, when the grid holds fewer), by ascending distance. Each
+    // arrival walks the list exchanging itself with every strictly farther one, so it goes
+    // behind its equals, and a nearer arrival moves the first of a tied group to its back.
     std::vector<Vector> NearestPositions(const Vector& point, int k) const;
 
     InfluenceList InfluencesForPoint(const Vector& point) const;

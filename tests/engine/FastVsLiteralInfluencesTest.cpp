@@ -1,5 +1,6 @@
 // The fast influence computations against the literal references, on seeded random sets (with
-// exact ties and coincident points) and on the figure kit's Low template with its shirt.
+// exact ties and coincident points) and on the figure kit's Low and Medium templates with its
+// shirt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,8 +41,19 @@ std::vector<PointSets> AllSets() {
         all.push_back(RandomSets(seed, 300, 100, 1.0, 20.0));    // mostly empty cells
     }
     all.push_back(RandomSets(4, 4, 30, 0.05, 100.0));  // fewer than five template vertices
+    // Around the origin: negative coordinates, where the cell rule's halves go up.
+    PointSets centred = RandomSets(5, 400, 150, 0.06, 100.0);
+    centred.name += " centred";
+    for (std::vector<Vector>* points : {&centred.figure, &centred.clothing}) {
+        // A shift exact in binary, so the lattice ties stay exact.
+        for (Vector& p : *points) p -= Vector(0.03125, 0.03125, 0.03125);
+    }
+    all.push_back(centred);
     all.push_back({"kit Figure A Low and its shirt", kitmeshes::FigureATemplate(0),
                    kitmeshes::Shirt().vertices});
+    all.push_back({"kit Figure A Medium and every 2nd vertex of its shirt",
+                   kitmeshes::FigureATemplate(1),
+                   synthetic::EveryNth(kitmeshes::Shirt().vertices, 2)});
     return all;
 }
 

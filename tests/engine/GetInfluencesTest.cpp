@@ -106,6 +106,19 @@ TEST_F(GetInfluencesTest, FileThatDoesNotFitIsRecomputedAndReplaced) {
     }
 }
 
+TEST_F(GetInfluencesTest, FolderInPlaceOfTheFileIsNotReadButComputedOn) {
+    ASSERT_TRUE(platform::CreateFolder(path_));  // opens like a file, reads like none
+    InfluenceTable table;
+    EXPECT_EQ(Get(true, false, table), "");
+    EXPECT_TRUE(SameTable(table, Scanned()));
+    Lines logs = recorder_.Logs();
+    ASSERT_EQ(logs.size(), 4u);
+    EXPECT_EQ(logs[0], "\tInfluences file found. Reading...");
+    EXPECT_EQ(logs[1].rfind("\tInfluences file not used: ", 0), 0u) << logs[1];
+    EXPECT_EQ(logs[3], "Could not write influences to file.");
+    EXPECT_TRUE(platform::DirectoryExists(path_));
+}
+
 TEST_F(GetInfluencesTest, FailedWriteIsLoggedAndLeavesNoFile) {
     path_ = folder_.Path() + "\\no such folder\\Figure A - Shirt.obj_low.inf";
     InfluenceTable table;

@@ -1,0 +1,19 @@
+#pragma once
+// Where the influences of a clothing mesh against a source figure's template are cached. The
+// name holds no target figure and nothing of the meshes' contents: one file serves every target
+// figure and both pipelines for that source figure, clothing mesh file name, quality and
+// head-hands-feet choice.
+#include <string>
+
+class TMainForm;
+
+// dataFolder + "\influences\" + figureName + " - " + objFileName + "_low", "_medium" or "_high"
+// for the quality rows 0, 1 and 2 (nothing for any other row) + "_noHHF" when head, hands and
+// feet are excluded + ".inf". objFileName is the geometry file name that the clothing .cr2 names,
+// extension included.
+std::string InfluenceFilePath(const std::string& figureName, const std::string& objFileName,
+                              int qualityRow, bool includeHeadHandsFeet);
+
+// The same, with the quality row and "Include head, hands, feet" taken from the main window.
+std::string InfluenceFilePath(const TMainForm& form, const std::string& figureName,
+                              const std::string& objFileName);
