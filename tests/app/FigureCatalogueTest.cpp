@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +143,23 @@ TEST_F(FigureCatalogueTest, KeepsNewFigureListWhenFigureListCannotBeExtended) {
     EXPECT_EQ(Names(MainForm->figures), std::vector<std::string>{"Bob"});
     EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
     EXPECT_NE(folder_.Read("debug.txt").find("new_figure_list.txt is kept"), std::string::npos);
+}
+
+TEST_F(FigureCatalogueTest, KeepsBothFilesWhenFigureListCannotBeRead) {
+    folder_.Write("figure_list.txt", Record("Ann"));
+    folder_.Write("new_figure_list.txt", Record("Bob"));
+    const std::filesystem::path list = folder_.Native("figure_list.txt");
+    std::filesystem::permissions(list, std::filesystem::perms::none);
+    if (std::ifstream(list).is_open()) {
+        std::filesystem::permissions(list, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "the tests run with the right to read any file";
+    }
+
+    LoadBoth();
+
+    std::filesystem::permissions(list, std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder_.Read("figure_list.txt"), Record("Ann"));
+    EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
 }
 
 TEST_F(FigureCatalogueTest, ReadingAgainReplacesTheCatalogue) {
