@@ -93,8 +93,13 @@ void EmptyFile(const std::string& path) {
 }
 
 void MergeNewFigureList(TMainForm& form, int quality) {
+    std::string text;
+    if (!ReadText(NewFigureListPath(), text)) {
+        LogLine(&form, "Could not read new_figure_list.txt; it is kept");
+        return;
+    }
     const std::vector<FigureInfo> added =
-        AppendNewFigures(form.figures, ParseFigureList(ReadText(NewFigureListPath())), quality);
+        AppendNewFigures(form.figures, ParseFigureList(text), quality);
     if (!added.empty() && !AddToFigureList(added)) {
         LogLine(&form,
                 "Could not add the figures of new_figure_list.txt to figure_list.txt; "

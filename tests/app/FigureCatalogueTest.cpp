@@ -145,21 +145,25 @@ TEST_F(FigureCatalogueTest, KeepsNewFigureListWhenFigureListCannotBeExtended) {
     EXPECT_NE(folder_.Read("debug.txt").find("new_figure_list.txt is kept"), std::string::npos);
 }
 
-TEST_F(FigureCatalogueTest, KeepsBothFilesWhenFigureListCannotBeRead) {
-    folder_.Write("figure_list.txt", Record("Ann"));
-    folder_.Write("new_figure_list.txt", Record("Bob"));
-    const std::filesystem::path list = folder_.Native("figure_list.txt");
-    std::filesystem::permissions(list, std::filesystem::perms::none);
-    if (std::ifstream(list).is_open()) {
-        std::filesystem::permissions(list, std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "the tests run with the right to read any file";
+// A catalogue file that is there but cannot be read is neither replaced nor emptied.
+TEST_F(FigureCatalogueTest, KeepsBothFilesWhenOneCannotBeRead) {
+    for (const char* unreadable : {"figure_list.txt", "new_figure_list.txt"}) {
+        SCOPED_TRACE(unreadable);
+        folder_.Write("figure_list.txt", Record("Ann"));
+        folder_.Write("new_figure_list.txt", Record("Bob"));
+        const std::filesystem::path path = folder_.Native(unreadable);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+        if (std::ifstream(path).is_open()) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+            GTEST_SKIP() << "the tests run with the right to read any file";
+        }
+
+        LoadBoth();
+
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(folder_.Read("figure_list.txt"), Record("Ann"));
+        EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
     }
-
-    LoadBoth();
-
-    std::filesystem::permissions(list, std::filesystem::perms::owner_all);
-    EXPECT_EQ(folder_.Read("figure_list.txt"), Record("Ann"));
-    EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
 }
 
 TEST_F(FigureCatalogueTest, ReadingAgainReplacesTheCatalogue) {

@@ -383,6 +383,57 @@ TEST_F(FigureKitReadBack, SkirtHandlesAreOneBoxPerSkirtGroup) {
     }
 }
 
+// The full kit, as benchmarks and the demo write it: every quality.
+class FullFigureKitTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TempFolder>();
+        UseShellScrambleAlphabet();
+        KitOptions options;
+        options.dataFolder = folder_->Path() + "\\data";
+        options.runtimeFolder = folder_->Path() + "\\runtime";
+        error_ = WriteFigureKit(options).error;
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    static std::string Figures() { return folder_->Path() + "\\data\\figures\\"; }
+
+    static std::unique_ptr<TempFolder> folder_;
+    static std::string error_;
+};
+
+std::unique_ptr<TempFolder> FullFigureKitTest::folder_;
+std::string FullFigureKitTest::error_;
+
+TEST_F(FullFigureKitTest, EveryQualityHasOneCountWithTheExactBodyFirst) {
+    ASSERT_EQ(error_, "");
+    for (int quality = 0; quality < 3; ++quality) {
+        SCOPED_TRACE(quality);
+        const std::size_t count = LayoutFor(quality).vertexCount;
+        for (const FigureSpec& figure : KitFigures()) {
+            const std::string list = Figures() + MakeVertexListName(figure.name, quality);
+            WavefrontOBJ whole, body;
+            whole.LoadVertexList(list, {true, quality});
+            body.LoadVertexList(list, {false, quality});
+            EXPECT_EQ(whole.vertices.size(), count) << figure.name;
+            EXPECT_EQ(body.vertices.size(), static_cast<std::size_t>(kBodyVertexCount[quality]))
+                << figure.name;
+            for (const FigureMorph& morph : FigureMorphs()) {
+                WavefrontOBJ target;
+                target.Load(Figures() + figure.folder + "\\morphs\\" + morph.name +
+                            MorphTargetSuffix(quality));
+                EXPECT_EQ(target.vertices.size(), count) << figure.name << " " << morph.name;
+            }
+        }
+        for (const std::string& name : FixMorphNames()) {
+            const auto records = LoadFixMorphRecords(Figures() + "fix morphs\\" + name +
+                                                     DifSuffix(quality) + ".dif");
+            EXPECT_FALSE(records.empty()) << name;
+            for (const FixMorphRecord& record : records)
+                ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
+        }
+    }
+}
+
 TEST_F(FigureKitTest, ThumbnailsArePngImages) {
     const std::string png =
         ReadFile(Runtime() + "\\Runtime\\libraries\\character\\Fitloom Kit\\Shirt.png");
