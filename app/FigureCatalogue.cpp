@@ -22,13 +22,29 @@ std::string NewFigureListPath() {
     return ::dataFolder + "\\new_figure_list.txt";
 }
 
-// "" for a file that cannot be opened or read (a folder of that name included).
-std::string ReadText(const std::string& path) {
+// The whole file; false when it is there but cannot be read. A missing file (or a folder of
+// that name) reads as "".
+bool ReadText(const std::string& path, std::string& text) {
+    text.clear();
+    if (!platform::FileExists(path))
+        return true;
     std::ifstream file(platform::ToNativePath(path), std::ios::binary);
-    std::ostringstream text;
-    if (file)
-        text << file.rdbuf();  // catches the read error that a folder raises
-    return text.str();
+    if (!file)
+        return false;
+    std::ostringstream content;
+    if (file.peek() != std::ifstream::traits_type::eof())
+        content << file.rdbuf();
+    if (file.bad() || content.fail())
+        return false;
+    text = content.str();
+    return true;
+}
+
+// "" for a file that cannot be opened or read: it holds no figures.
+std::string ReadText(const std::string& path) {
+    std::string text;
+    ReadText(path, text);
+    return text;
 }
 
 bool WriteWhole(const std::string& path, const std::string& text) {
@@ -62,7 +78,10 @@ std::vector<FigureInfo> AppendNewFigures(std::vector<FigureInfo>& catalogue,
 // The records go after the file's last line; line ends and blank lines at its end would
 // otherwise join them to that line or stop the reading before them.
 bool AddToFigureList(const std::vector<FigureInfo>& records) {
-    std::string text = ReadText(FigureListPath());
+    // A figure_list.txt that is there but cannot be read is kept, not replaced by the records.
+    std::string text;
+    if (!ReadText(FigureListPath(), text))
+        return false;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (!text.empty())
         text += "\r\n";
@@ -74,8 +93,13 @@ void EmptyFile(const std::string& path) {
 }
 
 void MergeNewFigureList(TMainForm& form, int quality) {
+    std::string text;
+    if (!ReadText(NewFigureListPath(), text)) {
+        LogLine(&form, "Could not read new_figure_list.txt; it is kept");
+        return;
+    }
     const std::vector<FigureInfo> added =
-        AppendNewFigures(form.figures, ParseFigureList(ReadText(NewFigureListPath())), quality);
+        AppendNewFigures(form.figures, ParseFigureList(text), quality);
     if (!added.empty() && !AddToFigureList(added)) {
         LogLine(&form,
                 "Could not add the figures of new_figure_list.txt to figure_list.txt; "

@@ -56,9 +56,10 @@ class CatalogueReader {
         const char* last = text_.data() + text_.size();
         // A stream takes a leading '+'; from_chars does not. Neither sign may be doubled, and
         // only digits or a point may start the number ("inf" and "nan" are not numbers here).
-        if (first != last && *first == '+')
+        const bool plus = first != last && *first == '+';
+        if (plus)
             ++first;
-        const char* digits = first != last && *first == '-' ? first + 1 : first;
+        const char* digits = !plus && first != last && *first == '-' ? first + 1 : first;
         if (digits == last || !(IsDigit(*digits) || *digits == '.')) {
             Fail();
             return 0.0;

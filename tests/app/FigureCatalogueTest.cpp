@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +143,27 @@ TEST_F(FigureCatalogueTest, KeepsNewFigureListWhenFigureListCannotBeExtended) {
     EXPECT_EQ(Names(MainForm->figures), std::vector<std::string>{"Bob"});
     EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
     EXPECT_NE(folder_.Read("debug.txt").find("new_figure_list.txt is kept"), std::string::npos);
+}
+
+// A catalogue file that is there but cannot be read is neither replaced nor emptied.
+TEST_F(FigureCatalogueTest, KeepsBothFilesWhenOneCannotBeRead) {
+    for (const char* unreadable : {"figure_list.txt", "new_figure_list.txt"}) {
+        SCOPED_TRACE(unreadable);
+        folder_.Write("figure_list.txt", Record("Ann"));
+        folder_.Write("new_figure_list.txt", Record("Bob"));
+        const std::filesystem::path path = folder_.Native(unreadable);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+        if (std::ifstream(path).is_open()) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+            GTEST_SKIP() << "the tests run with the right to read any file";
+        }
+
+        LoadBoth();
+
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(folder_.Read("figure_list.txt"), Record("Ann"));
+        EXPECT_EQ(folder_.Read("new_figure_list.txt"), Record("Bob"));
+    }
 }
 
 TEST_F(FigureCatalogueTest, ReadingAgainReplacesTheCatalogue) {

@@ -33,4 +33,18 @@ TEST_F(VertexListFromWindow, UncheckedBoxCutsToTheBodyOfTheChosenQuality) {
     EXPECT_EQ(mesh.vertices.size(), 15000u);
 }
 
+// The reader's progress goes to the main window's bar, the last step at 14500 of 15000 vertices,
+// and the bar is not moved to the end.
+TEST_F(VertexListFromWindow, MovesTheProgressBarEveryFiveHundredVertices) {
+    WriteList("list.bob");
+    MainForm->FingerCheck->SetChecked(true);
+    const int repaints = Backend().RepaintCount(*MainForm);
+
+    WavefrontOBJ mesh;
+    mesh.LoadVertexList(folder_.Path() + "\\list.bob");
+
+    EXPECT_EQ(MainForm->ProgressBar->Position(), 96);
+    EXPECT_GE(Backend().RepaintCount(*MainForm) - repaints, 30);
+}
+
 }  // namespace

@@ -8,7 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "app/FixMorphWeights.h"
 #include "app/Globals.h"
+#include "engine/FixMorphFile.h"
+#include "engine/MorphRecipe.h"
+#include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
@@ -256,6 +260,178 @@ TEST_F(FigureKitTest, ShirtLiesALittleOutsideTheBody) {
             ++outside;
     }
     EXPECT_GT(outside, static_cast<int>(shirt.vertices.size() * 0.95));
+}
+
+// The kit's files as the system's own readers see them.
+class FigureKitReadBack : public FigureKitTest {
+  protected:
+    void SetUp() override {
+        saved_ = dataFolder;
+        dataFolder = Data();  // where the figure reader keeps its working copy
+    }
+    void TearDown() override { dataFolder = saved_; }
+
+    static cr2Node LoadFigureFile(const std::string& path) {
+        cr2Node root;
+        std::string error;
+        EXPECT_TRUE(root.LoadCr2File(path, error)) << path << ": " << error;
+        EXPECT_EQ(root.figureNum, 1) << path;
+        return root;
+    }
+    // The actor that holds the channels (the later of the two actor lines) has a channels block.
+    static bool HasActorWithChannels(cr2Node& root, const std::string& actor) {
+        cr2Node* node = root.FindChild("actor " + actor + ":1", -1, false, false);
+        return node != nullptr && node->FindChild("channels", 1, false, false) != nullptr;
+    }
+    static std::string FigureName(cr2Node& root) {
+        cr2Node* figure = root.FindChild("figure", -1, false, true);
+        cr2Node* name = figure ? figure->FindChild("name ", 1, false, true) : nullptr;
+        return name ? name->lineText : "";
+    }
+
+  private:
+    std::string saved_;
+};
+
+const char* const kSkirtGroups[] = {"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight"};
+
+TEST_F(FigureKitReadBack, TargetTemplatesAreFigureFilesOfTheirFigure) {
+    for (const FigureSpec& figure : KitFigures())
+        for (int n = 1; n <= 8; ++n) {
+            const std::string path =
+                Data() + "\\figures\\" + figure.folder + "\\figure" + std::to_string(n) + ".cr2";
+            SCOPED_TRACE(path);
+            cr2Node root = LoadFigureFile(path);
+            EXPECT_EQ(root.GetObjFileName(), figure.folder + ".obj");
+            EXPECT_EQ(FigureName(root), "name " + figure.name);
+            EXPECT_NE(
+                root.FindChild("figure", -1, false, true)->FindChild("material", 1, false, true),
+                nullptr);
+            EXPECT_TRUE(root.GetMorphNames().empty());
+            EXPECT_TRUE(HasActorWithChannels(root, "BODY"));
+            for (int part = 0; part < kPartCount; ++part)
+                EXPECT_TRUE(HasActorWithChannels(root, PartName(part))) << PartName(part);
+            // Skirts are converted with the first four, whose skirt groups have actors.
+            for (const char* group : kSkirtGroups)
+                EXPECT_EQ(HasActorWithChannels(root, group), n <= 4) << group;
+        }
+}
+
+TEST_F(FigureKitReadBack, GarmentsAreFigureFilesWithTwoMorphsOverTheirMeshes) {
+    const struct {
+        const char* name;
+        std::vector<std::string> morphs;
+    } garments[] = {{"Shirt", {"Loose", "Belly"}}, {"Skirt", {"Flare", "Sway"}}};
+    for (const auto& garment : garments) {
+        SCOPED_TRACE(garment.name);
+        const std::string name = garment.name;
+        cr2Node root = LoadFigureFile(Runtime() + "\\Runtime\\libraries\\character\\Fitloom Kit\\" +
+                                      name + ".cr2");
+        EXPECT_EQ(root.GetFigureResFile(), "\\Runtime\\geometries\\Fitloom Kit\\" + name + ".obj");
+        EXPECT_EQ(root.GetObjFileName(), name + ".obj");
+        EXPECT_EQ(FigureName(root), "name " + name);
+        EXPECT_EQ(root.GetMorphNames(), garment.morphs);
+
+        WavefrontOBJ mesh;
+        mesh.Load(Runtime() + root.GetFigureResFile());
+        ASSERT_FALSE(mesh.vertices.empty());
+        EXPECT_FALSE(mesh.faceMaterials.empty());
+        for (const std::string& group : mesh.groups)
+            EXPECT_TRUE(HasActorWithChannels(root, group)) << group;
+    }
+}
+
+TEST_F(FigureKitReadBack, FixMorphsRecipesAndWeightsReadWhole) {
+    const int count = LayoutFor(0).vertexCount;
+    const std::string fixMorphs = Data() + "\\figures\\fix morphs\\";
+    std::vector<std::string> names;
+    for (const FixMorph& entry : LoadFixMorphNames()) names.push_back(entry.name);
+    ASSERT_EQ(names, FixMorphNames());
+    for (const std::string& name : names) {
+        const std::string text = ReadFile(FixMorphFilePath(name, 0));
+        const auto records = ParseFixMorphRecords(text);
+        EXPECT_EQ(records.size(), SplitLines(text).size()) << name;  // every record whole
+        for (const FixMorphRecord& record : records)
+            ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
+    }
+
+    for (const FigureSpec& figure : KitFigures()) {
+        for (const FigureMorph& morph : FigureMorphs()) {
+            std::vector<std::pair<std::string, double>> read;
+            for (const MorphRecipeEntry& entry :
+                 ParseMorphRecipe(ReadFile(MorphRecipePath(figure.folder, morph.name))))
+                read.push_back({entry.fixMorphName, entry.weight});
+            EXPECT_EQ(read, morph.recipe) << figure.name << " " << morph.name;
+        }
+        // The figure pair's defaults name fix morphs of default_fix.txt.
+        for (const FigureSpec& from : KitFigures()) {
+            const auto weights = DefaultFixMorphWeights(from.fixPrefix, figure.folder, from.folder);
+            ASSERT_EQ(weights.size(), names.size());
+            EXPECT_EQ(weights[0].weight, from.name == figure.name ? 0.0 : 1.0)
+                << from.name << " to " << figure.name;
+        }
+    }
+}
+
+TEST_F(FigureKitReadBack, SkirtHandlesAreOneBoxPerSkirtGroup) {
+    for (const FigureSpec& figure : KitFigures()) {
+        WavefrontOBJ handles;
+        handles.Load(Data() + "\\figures\\" + figure.folder + "\\skirt_bones.obj");
+        EXPECT_EQ(handles.vertices.size(), 40u) << figure.name;
+        EXPECT_EQ(handles.groups,
+                  std::vector<std::string>(std::begin(kSkirtGroups), std::end(kSkirtGroups)));
+    }
+}
+
+// The full kit, as benchmarks and the demo write it: every quality.
+class FullFigureKitTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TempFolder>();
+        UseShellScrambleAlphabet();
+        KitOptions options;
+        options.dataFolder = folder_->Path() + "\\data";
+        options.runtimeFolder = folder_->Path() + "\\runtime";
+        error_ = WriteFigureKit(options).error;
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    static std::string Figures() { return folder_->Path() + "\\data\\figures\\"; }
+
+    static std::unique_ptr<TempFolder> folder_;
+    static std::string error_;
+};
+
+std::unique_ptr<TempFolder> FullFigureKitTest::folder_;
+std::string FullFigureKitTest::error_;
+
+TEST_F(FullFigureKitTest, EveryQualityHasOneCountWithTheExactBodyFirst) {
+    ASSERT_EQ(error_, "");
+    for (int quality = 0; quality < 3; ++quality) {
+        SCOPED_TRACE(quality);
+        const std::size_t count = LayoutFor(quality).vertexCount;
+        for (const FigureSpec& figure : KitFigures()) {
+            const std::string list = Figures() + MakeVertexListName(figure.name, quality);
+            WavefrontOBJ whole, body;
+            whole.LoadVertexList(list, {true, quality});
+            body.LoadVertexList(list, {false, quality});
+            EXPECT_EQ(whole.vertices.size(), count) << figure.name;
+            EXPECT_EQ(body.vertices.size(), static_cast<std::size_t>(kBodyVertexCount[quality]))
+                << figure.name;
+            for (const FigureMorph& morph : FigureMorphs()) {
+                WavefrontOBJ target;
+                target.Load(Figures() + figure.folder + "\\morphs\\" + morph.name +
+                            MorphTargetSuffix(quality));
+                EXPECT_EQ(target.vertices.size(), count) << figure.name << " " << morph.name;
+            }
+        }
+        for (const std::string& name : FixMorphNames()) {
+            const auto records = LoadFixMorphRecords(Figures() + "fix morphs\\" + name +
+                                                     DifSuffix(quality) + ".dif");
+            EXPECT_FALSE(records.empty()) << name;
+            for (const FixMorphRecord& record : records)
+                ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
+        }
+    }
 }
 
 TEST_F(FigureKitTest, ThumbnailsArePngImages) {

@@ -45,8 +45,39 @@ WavefrontOBJ Displaced(const WavefrontOBJ& mesh, const std::vector<Vector>& delt
     return result;
 }
 
-// The target template: an actor per body part under BODY, the figure's name and skin.
-std::string TargetTemplateText(const FigureSpec& figure, const Skeleton& s) {
+// Where a skirt's handles stand: the band at the waist, the four panels a little below the
+// panels' top, in front, behind and to the sides.
+struct SkirtHandle {
+    const char* group;
+    Vector center;
+};
+
+std::vector<SkirtHandle> SkirtHandles(const Skeleton& s) {
+    const double y = SkirtPanelTop(s) - 0.05;
+    const double reach = s.parts[kHip].rv0 + 0.02;
+    return {{"skirt", {0, s.waistY - 0.01, reach}},
+            {"skirtFront", {0, y, reach}},
+            {"skirtBack", {0, y, -reach}},
+            {"skirtLeft", {reach, y, 0}},
+            {"skirtRight", {-reach, y, 0}}};
+}
+
+// A skirt regrouped in skirt mode moves with the skirt groups: the band under the hip, the
+// panels under the band, reaching down to the knees.
+void AddSkirtActors(Cr2Figure& cr2, const Skeleton& s) {
+    const Vector waist{0, s.waistY, 0}, panelTop{0, SkirtPanelTop(s), 0};
+    const double knee = s.parts[kLThigh].end.y;
+    for (const SkirtHandle& handle : SkirtHandles(s)) {
+        const bool band = std::string(handle.group) == "skirt";
+        const Vector end = band ? panelTop : Vector{handle.center.x, knee, handle.center.z};
+        cr2.actors.push_back(
+            {handle.group, band ? "hip" : "skirt", band ? waist : panelTop, end, {}, {}});
+    }
+}
+
+// The target template: an actor per body part under BODY, the figure's name and skin. The
+// variants for skirts (figure1 to figure4, "Skirt" checked) also have the skirt groups' actors.
+std::string TargetTemplateText(const FigureSpec& figure, const Skeleton& s, bool skirt) {
     Cr2Figure cr2;
     cr2.figureName = figure.name;
     cr2.geometryPath = ColonPath(figure.folder + ".obj");
@@ -58,6 +89,8 @@ std::string TargetTemplateText(const FigureSpec& figure, const Skeleton& s) {
                               s.parts[part].end,
                               {},
                               {}});
+    if (skirt)
+        AddSkirtActors(cr2, s);
     cr2.materials = {{"Skin", 0.9, 0.75, 0.65}, {"Preview", 0.8, 0.8, 0.8}};
     return FigureFileText(cr2);
 }
@@ -65,20 +98,10 @@ std::string TargetTemplateText(const FigureSpec& figure, const Skeleton& s) {
 // Small boxes, one per skirt group, around the skirt panels: appended to converted skirts.
 WavefrontOBJ SkirtBones(const Skeleton& s) {
     WavefrontOBJ mesh;
-    const double y = SkirtPanelTop(s) - 0.05;
-    const double reach = s.parts[kHip].rv0 + 0.02;
-    const struct {
-        const char* group;
-        Vector center;
-    } bones[] = {{"skirt", {0, s.waistY - 0.01, reach}},
-                 {"skirtFront", {0, y, reach}},
-                 {"skirtBack", {0, y, -reach}},
-                 {"skirtLeft", {reach, y, 0}},
-                 {"skirtRight", {-reach, y, 0}}};
     const double h = 0.004;
     const int quads[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
                              {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
-    for (const auto& bone : bones) {
+    for (const SkirtHandle& bone : SkirtHandles(s)) {
         const int first = static_cast<int>(mesh.vertices.size());
         for (int corner = 0; corner < 8; ++corner)
             mesh.vertices.push_back(bone.center + Vector{corner & 4 ? h : -h, corner & 2 ? h : -h,
@@ -159,9 +182,12 @@ class KitWriter {
                           DifText(JcmDeltas(group, t, skeleton)));
         }
 
-        const std::string cr2 = TargetTemplateText(figure, skeleton);
+        // The number counts 4 more when "Skirt" is unchecked.
+        const std::string skirtTemplate = TargetTemplateText(figure, skeleton, true);
+        const std::string plainTemplate = TargetTemplateText(figure, skeleton, false);
         for (int n = 1; n <= kTargetTemplateCount; ++n)
-            out_.Text(folder + "\\figure" + std::to_string(n) + ".cr2", cr2);
+            out_.Text(folder + "\\figure" + std::to_string(n) + ".cr2",
+                      n <= kTargetTemplateCount / 2 ? skirtTemplate : plainTemplate);
         out_.Text(folder + "\\groups.txt", GroupsFileText(skeleton));
         out_.Mesh(folder + "\\skirt_bones.obj", SkirtBones(skeleton));
 

@@ -5,8 +5,9 @@
 //
 // The data folder gets: figure_list.txt, settings.ini, runtime_list.txt, the folders fix and
 // influences, and under figures the vertex lists of every figure, a folder per figure (eight
-// target templates, groups.txt, skirt_bones.obj, morph_list.txt, jcm.txt, figure-pair fix
-// weights, morphs with targets and recipes) and "fix morphs" (default_fix.txt and .dif files).
+// target templates, the first four with the skirt groups' actors, groups.txt, skirt_bones.obj,
+// morph_list.txt, jcm.txt, figure-pair fix weights, morphs with targets and recipes) and
+// "fix morphs" (default_fix.txt and .dif files).
 // The runtime folder gets a shirt and a skirt made for Figure A under Runtime\libraries\character
 // and Runtime\geometries, in folders named "Fitloom Kit".
 #include <cstdint>
