@@ -24,11 +24,15 @@ std::vector<std::string> Items(const std::string& text) {
     return items;
 }
 
-// 0 or 1 as a whole item; anything else (no integer, trailing characters, 2) is no flag.
+// 0 or 1 as a whole item, signs allowed; anything else (no integer, trailing characters, 2)
+// is no flag.
 std::optional<bool> Flag(const std::string& item) {
+    const char* begin = item.data();
+    const char* end = begin + item.size();
+    if (item.size() > 1 && item[0] == '+' && item[1] != '-')
+        ++begin;  // from_chars takes a minus sign only
     int value = 0;
-    const char* end = item.data() + item.size();
-    const auto [stop, error] = std::from_chars(item.data(), end, value);
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end || (value != 0 && value != 1))
         return std::nullopt;
     return value == 1;

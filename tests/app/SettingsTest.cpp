@@ -54,6 +54,7 @@ TEST(SettingsFileTest, ReadsTwoWordsThenEightFlagsAsItems) {
         {"a bad value mid-file", "a b 1 1 0 x 1 1 1 1", "a|b|11000000"},
         {"a fraction", "a b 1 1.0 1 1 1 1 1 1", "a|b|10000000"},
         {"a negative", "a b 1 1 -1 1 1 1 1 1", "a|b|11000000"},
+        {"signed and padded integers", "a b +1 -0 01 +-1 1 1 1 1", "a|b|10100000"},
         {"a value cut short", "a b 1 1 1 1 1 1 1", "a|b|11111110"},
         {"fewer lines", "a b\r\n1 1 1\r\n\r\n1 1 1 1 1", "a|b|11111111"},
         {"more than ten items", "a b 0 0 0 0 0 0 0 1 1 1", "a|b|00000001"},

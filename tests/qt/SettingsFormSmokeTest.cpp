@@ -1,7 +1,10 @@
 // The settings dialog in a real window, showing the figure kit's runtime folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
@@ -16,8 +19,9 @@ namespace {
 
 TEST(QtSmoke, SettingsDialogWithTheKitsRuntime) {
     const std::filesystem::path previous = std::filesystem::current_path();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "fitloom_qt_smoke_settings";
+    // Named for this process: other builds may run the smoke test at the same time.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("fitloom_qt_smoke_settings_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
