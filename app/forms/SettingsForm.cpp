@@ -30,6 +30,26 @@ TSettingsForm::TSettingsForm() : TForm("SettingsForm") {
     AdvancedHelpBtn = HelpButton(*this, this, "AdvancedHelpBtn", "advanced", 190, 344);
     OkBtn = ResultButton(*this, this, "OkBtn", "Ok", mrOk, 252, 372);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 336, 372);
+
+    BindHandlers();
+}
+
+void TSettingsForm::BindHandlers() {
+    OnShow = [this](TObject* sender) { FormShow(sender); };
+    OnClose = [this](TObject* sender) { FormClose(sender); };
+    OkBtn->OnClick = [this](TObject* sender) { OkBtnClick(sender); };
+    CancelBtn->OnClick = [this](TObject* sender) { CancelBtnClick(sender); };
+
+    UseAdvancedCheck->OnClick = [this](TObject* sender) { UseAdvancedCheckClick(sender); };
+    OBJRadio->OnClick = [this](TObject* sender) { OBJRadioClick(sender); };
+    BothRadio->OnClick = [this](TObject* sender) { BothRadioClick(sender); };
+
+    AddRuntimeBtn->OnClick = [this](TObject* sender) { AddRuntimeBtnClick(sender); };
+    NextBtn->OnClick = [this](TObject* sender) { NextBtnClick(sender); };
+    PrevBtn->OnClick = [this](TObject* sender) { PrevBtnClick(sender); };
+    DeleteBtn->OnClick = [this](TObject* sender) { DeleteBtnClick(sender); };
+    RuntimeDirBox->OnChange = [this](TObject* sender) { RuntimeDirBoxChange(sender); };
+    RuntimeDriveBox->OnChange = [this](TObject* sender) { RuntimeDriveBoxChange(sender); };
 }
 
 void TSettingsForm::BuildRuntimeGroup() {

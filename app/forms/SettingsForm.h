@@ -1,5 +1,13 @@
 #pragma once
 // The settings dialog: the Poser runtime folders and the advanced options of a conversion.
+// The option boxes are the options themselves: the pipelines and the batch jobs read and set
+// them directly. The runtime list is edited on a working copy that only "Ok" hands back to the
+// main window.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/SettingsFile.h"
 #include "platform/ui/Vcl.h"
 
 class TSettingsForm : public TForm {
@@ -37,7 +45,43 @@ class TSettingsForm : public TForm {
     TButton* OkBtn;
     TButton* CancelBtn;
 
+    std::vector<std::string> runtimes;  // working copy of the runtime roots, in list order
+    int currentRuntime = -1;            // the entry shown; -1 while the list is empty
+    // The option states at showing, in this order: override OBJ, override CR2, "OBJ Only",
+    // use advanced, copy materials, do not regroup, save influences, faster algorithm.
+    std::array<bool, 8> savedOptions{};
+    std::array<std::string, 2> reservedWords;  // of settings.ini as last read or written
+
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender);
+    void OkBtnClick(TObject* Sender);
+    void CancelBtnClick(TObject* Sender);
+
+    void UseAdvancedCheckClick(TObject* Sender);
+    void OBJRadioClick(TObject* Sender);
+    void BothRadioClick(TObject* Sender);
+
+    void AddRuntimeBtnClick(TObject* Sender);
+    void NextBtnClick(TObject* Sender);
+    void PrevBtnClick(TObject* Sender);
+    void DeleteBtnClick(TObject* Sender);
+    void RuntimeDirBoxChange(TObject* Sender);
+    void RuntimeDriveBoxChange(TObject* Sender);
+
+    // The eight option states in the order of savedOptions, and setting them back (each box
+    // set from code runs its click, so the enabled states follow "Use advanced options").
+    std::array<bool, 8> OptionStates() const;
+    void SetOptionStates(const std::array<bool, 8>& states);
+
+    // The current states and reserved words as settings.ini holds them, and applying a file's.
+    SettingsValues CurrentSettings() const;
+    void ApplySettings(const SettingsValues& values);
+
   private:
     void BuildRuntimeGroup();
     void BuildAdvancedGroup();
+    void BindHandlers();
 };
+
+// Shows the count and the entry at currentRuntime in the folder boxes, and sets the buttons.
+void ShowRuntimeList(TSettingsForm& form);

@@ -1,0 +1,21 @@
+#include "app/SettingsLoad.h"
+
+#include <fstream>
+#include <optional>
+
+#include "app/Globals.h"
+#include "app/SettingsFile.h"
+#include "app/forms/SettingsForm.h"
+#include "platform/Path.h"
+
+bool LoadSettings(TSettingsForm& form) {
+    std::ifstream file(platform::ToNativePath(dataFolder + "\\settings.ini"), std::ios::binary);
+    if (!file.is_open())
+        return false;
+    const std::optional<SettingsValues> values = ParseSettings(file);
+    if (!values)
+        return false;
+    form.ApplySettings(*values);
+    form.UseAdvancedCheckClick(form.UseAdvancedCheck);
+    return true;
+}
