@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/Path.h"
 #include "platform/qt/QtDialogs.h"
@@ -391,7 +392,7 @@ TEST_F(QtBackendTest, MenuGrowsWithItemsAddedLater) {
 }
 
 TEST_F(QtBackendTest, FolderListOpensSubFolders) {
-    const auto root = std::filesystem::temp_directory_path() / "fitloom_qt_folders";
+    const auto root = std::filesystem::temp_directory_path() / ("fitloom_qt_folders_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Runtime" / "Geometries");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
@@ -517,7 +518,7 @@ class FileDialogAnswer {
 
 TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     QtTestApp test;
-    const auto folder = std::filesystem::temp_directory_path() / "fitloom_qt_dialogs";
+    const auto folder = std::filesystem::temp_directory_path() / ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Dress.cr2") << "{\n}\n";

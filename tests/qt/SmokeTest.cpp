@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+#include <unistd.h>
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
@@ -44,7 +45,7 @@ class FreshWorkingFolder {
   public:
     FreshWorkingFolder()
         : previous_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() / "fitloom_qt_smoke_data") {
+          folder_(std::filesystem::temp_directory_path() / ("fitloom_qt_smoke_data_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
