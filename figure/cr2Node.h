@@ -106,8 +106,8 @@ class cr2Node {
     // (0.01x, 0.01z, -0.01y). A block already there under the same name is replaced in place.
     // Returns "" on success, or why nothing was changed.
     std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
-                         const std::string& morphName, std::int32_t figureNumber,
-                         bool addBodyDial, bool linkToParameter, const std::string& linkActor,
+                         const std::string& morphName, std::int32_t figureNumber, bool addBodyDial,
+                         bool linkToParameter, const std::string& linkActor,
                          const std::string& linkParameterName, const std::string& linkFactor,
                          bool linkToBody, bool convertUnits, bool computeDifferences);
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
