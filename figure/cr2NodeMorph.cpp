@@ -1,0 +1,222 @@
+// Writing a morph into a loaded figure tree: one targetGeom block of deltas per body part, linked
+// to the figure's BODY dial or to another parameter, and registered in the channels' groups.
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Reporting.h"
+#include "figure/cr2Node.h"
+#include "geometry/TextUtils.h"
+#include "geometry/WavefrontOBJ.h"
+
+namespace {
+
+// A delta no longer than this moves nothing and gets no line.
+constexpr double kDeltaEpsilon = 1e-12;
+
+struct MorphLinks {
+    bool toBodyDial;
+    bool toBody;
+    bool toParameter;
+    std::string actor;
+    std::string parameterName;
+    std::string factor;
+};
+
+cr2Node Line(std::string text) {
+    cr2Node node;
+    node.lineText = std::move(text);
+    return node;
+}
+
+void AppendLine(cr2Node& owner, std::string text) {
+    owner.AddChildNode(Line(std::move(text)), false);
+}
+
+void AppendKeys(cr2Node& owner) {
+    cr2Node keys = Line("keys");
+    AppendLine(keys, "static  0");
+    AppendLine(keys, "k  0  0");
+    owner.AddChildNode(std::move(keys), false);
+}
+
+void AppendLink(cr2Node& block, const std::string& figure, const std::string& actor,
+                const std::string& parameter, const std::string& factor) {
+    AppendLine(block, "valueOpDeltaAdd");
+    AppendLine(block, figure);
+    AppendLine(block, actor);
+    AppendLine(block, parameter);
+    AppendLine(block, "deltaAddDelta " + factor);
+}
+
+// The block's own lines up to and including the link lines.
+cr2Node MorphTargetHead(const std::string& morphName, std::int32_t figureNumber,
+                        const MorphLinks& links) {
+    cr2Node block = Line("targetGeom " + morphName);
+    AppendLine(block, "name " + morphName);
+    AppendLine(block, "initValue 0");
+    AppendLine(block, "hidden 0");
+    AppendLine(block, "forceLimits 4");
+    AppendLine(block, "min -10000");
+    AppendLine(block, "max 10000");
+    AppendLine(block, "trackingScale 0.01");
+    AppendKeys(block);
+    AppendLine(block, "interpStyleLocked 0");
+    if (links.toBodyDial)
+        AppendLink(block, "Figure", "BODY:" + std::to_string(figureNumber), morphName, "1");
+    if (links.toBody)
+        AppendLink(block, "Figure", "BODY", morphName, "1");
+    if (links.toParameter)
+        AppendLink(block, "Figure 1", links.actor, links.parameterName, links.factor);
+    return block;
+}
+
+cr2Node BodyDialBlock(const std::string& morphName) {
+    cr2Node block = Line("valueParm " + morphName);
+    AppendLine(block, "name " + morphName);
+    AppendLine(block, "initValue 0");
+    AppendLine(block, "hidden 0");
+    AppendLine(block, "forceLimits 0");
+    AppendLine(block, "min -10000");
+    AppendLine(block, "max 10000");
+    AppendLine(block, "trackingScale 0.004");
+    AppendKeys(block);
+    AppendLine(block, "interpStyleLocked 0");
+    return block;
+}
+
+std::string DeltaLine(std::size_t position, const Vector& delta) {
+    std::string line = "d " + std::to_string(position);
+    for (double component : {delta.x, delta.y, delta.z})
+        line.append(" ").append(FormatDouble(component));
+    return line;
+}
+
+// The channels block of the last top-level line "actor <name>:<figureNumber>", or null.
+cr2Node* ActorChannels(cr2Node& root, const std::string& actorName, std::int32_t figureNumber) {
+    cr2Node* actor =
+        root.FindChild("actor " + actorName + ":" + std::to_string(figureNumber), -1, false, false);
+    return actor ? actor->FindChild("channels", 1, false, false) : nullptr;
+}
+
+// Puts block into channels (replacing one of the same line) and lists the morph in its groups.
+void PlaceInChannels(cr2Node& channels, cr2Node block, const std::string& morphName) {
+    channels.AddChildNode(std::move(block), true);
+    cr2Node* groups = channels.FindChild("groups", 1, true, false);
+    cr2Node* morphGroup = groups->FindChild("groupNode Morph", 1, true, false);
+    morphGroup->FindChild("parmNode " + morphName, 1, true, false);
+}
+
+void ConvertUnits(std::vector<Vector>& vertices) {
+    for (Vector& v : vertices) v = Vector(0.01 * v.x, 0.01 * v.z, -0.01 * v.y);
+}
+
+std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::vector<Vector>& base,
+                                const std::string& morphName) {
+    ShowStatus(MainForm, "Adding " + morphName + " morph: Calculating Differences...");
+    std::vector<Vector> deltas(base.size());
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        if (i % 100 == 0)
+            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(base.size()));
+        deltas[i] = morphed[i] - base[i];
+    }
+    return deltas;
+}
+
+// The deltas block of one body part, with the count of its lines.
+cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
+                    const std::vector<Vector>& deltas, std::size_t& lineCount) {
+    cr2Node block = Line("deltas");
+    lineCount = 0;
+    std::size_t position = 0;
+    for (const auto& [vertex, used] : partVertices) {
+        if (position % 100 == 0)
+            SetProgress(MainForm,
+                        static_cast<double>(position) / static_cast<double>(deltas.size()));
+        const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
+        if (delta.Length() > kDeltaEpsilon) {
+            AppendLine(block, DeltaLine(position, delta));
+            ++lineCount;
+        }
+        ++position;
+    }
+    return block;
+}
+
+}  // namespace
+
+std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
+                              const std::string& morphName, std::int32_t figureNumber,
+                              bool addBodyDial, bool linkToParameter, const std::string& linkActor,
+                              const std::string& linkParameterName, const std::string& linkFactor,
+                              bool linkToBody, bool convertUnits, bool computeDifferences) {
+    if (!isRoot)
+        return "Cannot add morphs to a non-root cr2 node.";
+    // Deltas are matched to base vertices by index; a mesh of another size would misplace them.
+    if (morphMesh.vertices.size() != baseMesh.vertices.size())
+        return "The morph mesh of " + morphName + " has " +
+               std::to_string(morphMesh.vertices.size()) + " vertices, the base mesh " +
+               std::to_string(baseMesh.vertices.size()) + ".";
+
+    if (convertUnits)
+        ConvertUnits(morphMesh.vertices);
+    WavefrontOBJ work = baseMesh;
+    std::vector<Vector> morphVertices = std::move(morphMesh.vertices);
+    morphMesh = baseMesh;
+    morphMesh.vertices = std::move(morphVertices);
+    work.vertices = computeDifferences
+                        ? Differences(morphMesh.vertices, baseMesh.vertices, morphName)
+                        : morphMesh.vertices;
+    work.BuildGroupVertices();
+
+    const MorphLinks links{addBodyDial, linkToBody,        linkToParameter,
+                           linkActor,   linkParameterName, linkFactor};
+    bool anyTarget = false;
+    const std::size_t groupCount = morphMesh.groups.size();
+    for (std::size_t s = 0; s < groupCount; ++s) {
+        const std::string& group = morphMesh.groups[s];
+        SetStatusCaption(MainForm, "Adding " + morphName + " morph: " + group + "...");
+        SetProgress(MainForm, static_cast<double>(s) / static_cast<double>(groupCount));
+        cr2Node block = MorphTargetHead(morphName, figureNumber, links);
+        ShowStatus(MainForm, "Adding " + morphName + " morph: " + group + " - creating deltas...");
+
+        const auto part = work.groupVertices.find(group);
+        if (part == work.groupVertices.end())
+            continue;
+        std::size_t lineCount = 0;
+        cr2Node deltas = DeltasBlock(part->second, work.vertices, lineCount);
+        if (lineCount == 0)
+            continue;
+        anyTarget = true;
+        AppendLine(block, "indexes " + std::to_string(lineCount));
+        AppendLine(block, "numbDeltas " + std::to_string(part->second.size()));
+        block.AddChildNode(std::move(deltas), false);
+
+        if (cr2Node* channels = ActorChannels(*this, group, figureNumber))
+            PlaceInChannels(*channels, std::move(block), morphName);
+    }
+
+    if (addBodyDial && anyTarget) {
+        if (cr2Node* channels = ActorChannels(*this, "BODY", figureNumber))
+            PlaceInChannels(*channels, BodyDialBlock(morphName), morphName);
+    }
+    return "";
+}
+
+std::string cr2Node::AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
+                                         const std::string& morphName, std::int32_t figureNumber,
+                                         bool addBodyDial, bool linkToParameter,
+                                         const std::string& linkActor,
+                                         const std::string& linkParameterName,
+                                         const std::string& linkFactor, bool linkToBody,
+                                         bool convertUnits, bool computeDifferences) {
+    WavefrontOBJ morphMesh;
+    morphMesh.Load(morphPath, false);
+    if (morphMesh.vertices.empty())
+        return "Error opening morph file " + morphPath;
+    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, addBodyDial, linkToParameter,
+                    linkActor, linkParameterName, linkFactor, linkToBody, convertUnits,
+                    computeDifferences);
+}
