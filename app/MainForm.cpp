@@ -225,4 +225,5 @@ void TMainForm::BindHandlers() {
     PokeCheck->OnClick = [this](TObject* sender) { PokeCheckClick(sender); };
     WeldCheck->OnClick = [this](TObject* sender) { WeldCheckClick(sender); };
     TweakFixMorphs1->OnClick = [this](TObject* sender) { TweakFixMorphs1Click(sender); };
+    BindHelpHandlers();
 }

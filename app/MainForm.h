@@ -129,6 +129,10 @@ class TMainForm : public TForm {
 
     void TweakFixMorphs1Click(TObject* Sender);
 
+    void HelpBtnClick(TObject* Sender);  // every "?" button
+    void Topics1Click(TObject* Sender);
+    void About1Click(TObject* Sender);
+
   private:
     void BuildWindow();
     void BuildClothingRow();
@@ -142,4 +146,5 @@ class TMainForm : public TForm {
     void BuildDialogs();
     void BuildMenu();
     void BindHandlers();
+    void BindHelpHandlers();
 };

@@ -10,6 +10,7 @@
 #include "app/forms/HelpForm.h"
 #include "app/forms/MorphForm.h"
 #include "app/forms/SettingsForm.h"
+#include "app/forms/SettingsFormHelp.h"
 #include "platform/ui/Vcl.h"
 
 // The main window comes first: it is the application's main form, and its creation fixes the
@@ -17,6 +18,7 @@
 void CreateFitloomForms(TApplication& application) {
     application.CreateForm(MainForm);
     application.CreateForm(SettingsForm);
+    BindSettingsHelpButtons(*SettingsForm);
     application.CreateForm(HelpForm);
     application.CreateForm(AboutForm);
     application.CreateForm(AdminForm);

@@ -9,4 +9,6 @@ class TAboutForm : public TForm {
     TImage* AboutImage;
     TLabel* VersionLbl;
     TButton* OkBtn;
+
+    void OkBtnClick(TObject* Sender);
 };

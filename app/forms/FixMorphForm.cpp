@@ -52,6 +52,8 @@ void TFixMorphForm::BindHandlers() {
     OkBtn->OnClick = [this](TObject* sender) { OkBtnClick(sender); };
     ZeroBtn->OnClick = [this](TObject* sender) { ZeroBtnClick(sender); };
     ResetBtn->OnClick = [this](TObject* sender) { ResetBtnClick(sender); };
+    for (TButton* button : {MorphListHelpBtn, MorphParmsHelpBtn})
+        button->OnClick = [this](TObject* sender) { HelpBtnClick(sender); };
     MorphGrid->OnDrawCell = [this](TObject* sender, int col, int row, TCellPaint& paint) {
         MorphGridDrawCell(sender, col, row, paint);
     };

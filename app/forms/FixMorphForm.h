@@ -36,6 +36,7 @@ class TFixMorphForm : public TForm {
     void OkBtnClick(TObject* Sender);
     void ZeroBtnClick(TObject* Sender);
     void ResetBtnClick(TObject* Sender);
+    void HelpBtnClick(TObject* Sender);  // both "?" buttons
     void MorphGridDrawCell(TObject* Sender, int ACol, int ARow, TCellPaint& paint);
     void MorphGridGetEditMask(TObject* Sender, int ACol, int ARow, std::string& mask);
 

@@ -3,6 +3,7 @@
 
 #include "app/FixMorphWeights.h"
 #include "app/forms/FixMorphForm.h"
+#include "app/forms/HelpForm.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 
@@ -66,6 +67,10 @@ void TFixMorphForm::ZeroBtnClick(TObject*) {
 void TFixMorphForm::ResetBtnClick(TObject*) {
     FillMorphGrid(this,
                   DefaultFixMorphWeights(figurePrefix, TargetEdit->Text(), SourceEdit->Text()));
+}
+
+void TFixMorphForm::HelpBtnClick(TObject* Sender) {
+    ShowHelpForButton(Sender);
 }
 
 // A row whose amount is not 0 is drawn light blue with black text, name and amount alike. The

@@ -1,5 +1,6 @@
 #include "app/forms/HelpForm.h"
 
+#include "app/Globals.h"
 #include "app/forms/ControlPlacement.h"
 
 using namespace placement;
@@ -16,4 +17,25 @@ THelpForm::THelpForm() : TForm("HelpForm") {
     HelpRichEdit->SetScrollBars(TScrollStyle::Vertical);
     HelpRichEdit->SetColor(clWindow);
     ExitBtn = Button(*this, this, "ExitBtn", "Exit", 220, 295);
+
+    OnShow = [this](TObject* sender) { FormShow(sender); };
+    ExitBtn->OnClick = [this](TObject* sender) { ExitBtnClick(sender); };
+}
+
+// Every showing reads the topic again, so a topic edited on disk shows its new text.
+void THelpForm::FormShow(TObject*) {
+    HelpRichEdit->Clear();
+    HelpRichEdit->LoadFromFile(topicPath);
+}
+
+void THelpForm::ExitBtnClick(TObject*) {
+    Close();
+}
+
+void ShowHelpForButton(TObject* Sender) {
+    const auto* button = dynamic_cast<const TControl*>(Sender);
+    if (button == nullptr || HelpForm == nullptr)
+        return;
+    HelpForm->topicPath = helpFolder + "\\" + button->Hint() + ".rtf";
+    HelpForm->ShowModal();
 }
