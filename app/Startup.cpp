@@ -10,7 +10,6 @@
 #include "app/forms/HelpForm.h"
 #include "app/forms/MorphForm.h"
 #include "app/forms/SettingsForm.h"
-#include "app/forms/SettingsFormHelp.h"
 #include "platform/ui/Vcl.h"
 
 // The main window comes first: it is the application's main form, and its creation fixes the
@@ -18,7 +17,6 @@
 void CreateFitloomForms(TApplication& application) {
     application.CreateForm(MainForm);
     application.CreateForm(SettingsForm);
-    BindSettingsHelpButtons(*SettingsForm);
     application.CreateForm(HelpForm);
     application.CreateForm(AboutForm);
     application.CreateForm(AdminForm);

@@ -50,6 +50,10 @@ void TSettingsForm::BindHandlers() {
     DeleteBtn->OnClick = [this](TObject* sender) { DeleteBtnClick(sender); };
     RuntimeDirBox->OnChange = [this](TObject* sender) { RuntimeDirBoxChange(sender); };
     RuntimeDriveBox->OnChange = [this](TObject* sender) { RuntimeDriveBoxChange(sender); };
+
+    for (TButton* button : {RuntimeHelpBtn, MatHelpBtn, OBJ_CR2HelpBtn, RegroupHelpBtn, InfHelpBtn,
+                            FasterHelpBtn, AdvancedHelpBtn})
+        button->OnClick = [this](TObject* sender) { HelpBtnClick(sender); };
 }
 
 void TSettingsForm::BuildRuntimeGroup() {

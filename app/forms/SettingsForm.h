@@ -56,6 +56,7 @@ class TSettingsForm : public TForm {
     void FormClose(TObject* Sender);
     void OkBtnClick(TObject* Sender);
     void CancelBtnClick(TObject* Sender);
+    void HelpBtnClick(TObject* Sender);  // every "?" button
 
     void UseAdvancedCheckClick(TObject* Sender);
     void OBJRadioClick(TObject* Sender);

@@ -1,15 +1,7 @@
-#include "app/forms/SettingsFormHelp.h"
-
+// The settings dialog's "?" buttons show their topics, as every "?" button of the program does.
 #include "app/forms/HelpForm.h"
 #include "app/forms/SettingsForm.h"
 
-void BindSettingsHelpButtons(TSettingsForm& form) {
-    for (TButton* button :
-         {form.RuntimeHelpBtn, form.MatHelpBtn, form.OBJ_CR2HelpBtn, form.RegroupHelpBtn,
-          form.InfHelpBtn, form.FasterHelpBtn, form.AdvancedHelpBtn})
-        button->OnClick = SettingsHelpBtnClick;
-}
-
-void SettingsHelpBtnClick(TObject* Sender) {
+void TSettingsForm::HelpBtnClick(TObject* Sender) {
     ShowHelpForButton(Sender);
 }
