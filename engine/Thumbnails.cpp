@@ -1,9 +1,9 @@
 #include "engine/Thumbnails.h"
 
+#include <algorithm>
+
 #include "app/Reporting.h"
 #include "platform/Path.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -19,7 +19,8 @@ void CopyThumbnails(TMainForm* form, const std::string& clothingPath,
         const std::string source = Stem(clothingPath) + extension;
         const std::string destination = Stem(outputCr2Path) + extension;
         LogLine(form, "\tcmd: copy \"" + source + "\" \"" + destination + "\"");
-        if (platform::FileExists(source))
+        // A clothing chosen as its own output keeps its thumbnails as they are.
+        if (source != destination && platform::FileExists(source))
             platform::CopyFileBytes(source, destination);
     }
 }

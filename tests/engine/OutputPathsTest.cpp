@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/MainForm.h"
@@ -26,6 +27,10 @@ struct OverrideCase {
     const char* cr2Path;  // the chosen .cr2 (with the .cr2 extension rule)
     const char* objPath;
 };
+
+void PrintTo(const OverrideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const OverrideCase kOverrideCases[] = {
     {"Defaults", false, false, false, nullptr, "", kDefaultCr2, kDefaultObj},
