@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/MainForm.h"
+#include "app/RunningBatchJob.h"
 #include "app/forms/ErrorForm.h"
 
 namespace {
@@ -84,7 +85,7 @@ void LogList(TMainForm* form, const std::string& title, const std::vector<std::s
 void ReportError(TMainForm* form, const std::string& message) {
     if (form == nullptr)
         return;
-    PutErrorOnStatusLine(*form, message);
+    RecordBatchError(*form, PutErrorOnStatusLine(*form, message));  // only in batch mode
 }
 
 void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std::string& topic) {
@@ -92,7 +93,11 @@ void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std
         return;
     std::string topicPath = errorFolder + "\\" + topic + ".rtf";
     std::string text = PutErrorOnStatusLine(*form, message);
-    if (form->batchMode || ErrorForm == nullptr)
+    if (form->batchMode) {
+        RecordBatchError(*form, text);
+        return;
+    }
+    if (ErrorForm == nullptr)
         return;
     ErrorForm->ErrorLbl->SetCaption(text);
     ErrorForm->topicPath = topicPath;

@@ -1,0 +1,74 @@
+#include "engine/Thumbnails.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/MainForm.h"
+#include "tests/app/ShellFixture.h"
+
+namespace {
+
+constexpr const char* kLogStart = "Debug file opened\r\n";
+
+class ThumbnailsTest : public ShellTest {
+  protected:
+    ThumbnailsTest() {
+        folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", "");
+    }
+    std::string Runtime() const { return folder_.Path() + "\\P"; }
+    std::string Clothing() const {
+        return Runtime() + "\\Runtime\\libraries\\character\\Shirts\\Shirt.cr2";
+    }
+    std::string Output() const {
+        return Runtime() + "\\Runtime\\libraries\\character\\!Converted\\Figure B - Shirt.cr2";
+    }
+    std::string Converted(const std::string& name) const {
+        return "P/Runtime/libraries/character/!Converted/" + name;
+    }
+    std::string LogFor(const char* extension) const {
+        const std::string stem = Clothing().substr(0, Clothing().size() - 4);
+        const std::string out = Output().substr(0, Output().size() - 4);
+        return "\tcmd: copy \"" + stem + extension + "\" \"" + out + extension + "\"\r\n";
+    }
+};
+
+TEST_F(ThumbnailsTest, CopiesEachThumbnailUnderTheOutputsNameAndSkipsAMissingOne) {
+    folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.png",
+                  std::string("\x89PNG\0\r\n", 7));
+    folder_.Write(Converted("Figure B - Shirt.png"), "older picture");  // replaced
+
+    CopyThumbnails(MainForm, Clothing(), Output());
+
+    EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), std::string("\x89PNG\0\r\n", 7));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.rsr"))));
+    EXPECT_EQ(folder_.Read("debug.txt"), kLogStart + LogFor(".png") + LogFor(".rsr"));
+}
+
+TEST_F(ThumbnailsTest, WithoutThumbnailsBothLinesAreLoggedAndNothingIsWritten) {
+    CopyThumbnails(MainForm, Clothing(), Output());
+    EXPECT_EQ(folder_.Read("debug.txt"), kLogStart + LogFor(".png") + LogFor(".rsr"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.png"))));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.rsr"))));
+}
+
+TEST_F(ThumbnailsTest, BothCopiedAndAFailedCopyIsNotReported) {
+    folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.png", "png bytes");
+    folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.rsr", "rsr bytes");
+    CopyThumbnails(MainForm, Clothing(), Output());
+    EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), "png bytes");
+    EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.rsr")), "rsr bytes");
+
+    // Into a folder that does not exist: nothing written, nothing shown, no throw.
+    const std::string nowhere = Runtime() + "\\missing\\Figure B - Shirt.cr2";
+    CopyThumbnails(MainForm, Clothing(), nowhere);
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native("P/missing")));
+    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "");
+
+    // Onto itself (an output chosen as the clothing): the thumbnails are left whole.
+    CopyThumbnails(MainForm, Clothing(), Clothing());
+    EXPECT_EQ(folder_.Read("P/Runtime/libraries/character/Shirts/Shirt.png"), "png bytes");
+}
+
+}  // namespace
