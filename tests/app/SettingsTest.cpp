@@ -13,6 +13,7 @@
 #include "app/SettingsLoad.h"
 #include "app/forms/SettingsForm.h"
 #include "platform/Path.h"
+#include "tests/app/SettingsOptionStates.h"
 #include "tests/app/ShellFixture.h"
 #include "tools/figurekit/FigureKit.h"
 
@@ -93,33 +94,10 @@ class LoadSettingsTest : public ShellTest {
   protected:
     TSettingsForm& Form() { return *SettingsForm; }
 
-    // Checked state, then enabled state, of the nine option controls.
-    std::string Checks() {
-        TSettingsForm& s = Form();
-        std::string text;
-        for (bool b : {s.OBJRadio->Checked(), s.BothRadio->Checked(), s.OverrideOBJCheck->Checked(),
-                       s.OverrideCR2Check->Checked(), s.RegroupCheck->Checked(),
-                       s.MatCheck->Checked(), s.InfluencesCheck->Checked(),
-                       s.NewAlgorithmCheck->Checked(), s.UseAdvancedCheck->Checked()})
-            text += b ? '1' : '0';
-        return text;
-    }
-    std::string Enabled() {
-        TSettingsForm& s = Form();
-        std::string text;
-        for (TControl* c : std::initializer_list<TControl*>{
-                 s.OBJRadio, s.BothRadio, s.OverrideOBJCheck, s.OverrideCR2Check, s.OBJ_CR2HelpBtn,
-                 s.RegroupCheck, s.RegroupHelpBtn, s.MatCheck, s.MatHelpBtn, s.InfluencesCheck,
-                 s.InfHelpBtn, s.NewAlgorithmCheck, s.FasterHelpBtn})
-            text += c->Enabled() ? '1' : '0';
-        return text;
-    }
+    std::string Checks() { return OptionChecks(Form()); }
+    std::string Enabled() { return AdvancedEnabled(Form()); }
 };
 
-// Creation states: OBJ + CR2, Copy materials and Save influences checked; only "Faster
-// influence algorithm" and its "?" enabled of the advanced controls.
-constexpr const char* kCreationChecks = "010001100";
-constexpr const char* kCreationEnabled = "0000000000011";
 
 TEST_F(LoadSettingsTest, AFileThatDoesNotCountChangesNothing) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "app/MainForm.h"
 #include "app/SettingsLoad.h"
 #include "platform/Path.h"
+#include "tests/app/SettingsOptionStates.h"
 #include "tests/app/ShellFixture.h"
 
 namespace {
@@ -34,33 +35,10 @@ class SettingsFormTest : public ShellTest {
         return std::filesystem::exists(folder_.Native(relative));
     }
 
-    // The checked states of the nine option controls as "1"/"0": OBJ Only, OBJ + CR2, override
-    // OBJ, override CR2, do not regroup, copy materials, save influences, faster, advanced.
-    std::string Checks() {
-        TSettingsForm& s = Form();
-        std::string text;
-        for (bool b : {s.OBJRadio->Checked(), s.BothRadio->Checked(), s.OverrideOBJCheck->Checked(),
-                       s.OverrideCR2Check->Checked(), s.RegroupCheck->Checked(),
-                       s.MatCheck->Checked(), s.InfluencesCheck->Checked(),
-                       s.NewAlgorithmCheck->Checked(), s.UseAdvancedCheck->Checked()})
-            text += b ? '1' : '0';
-        return text;
-    }
-    // The enabled states of the thirteen controls that follow "Use advanced options".
-    std::string Enabled() {
-        TSettingsForm& s = Form();
-        std::string text;
-        for (TControl* c : std::initializer_list<TControl*>{
-                 s.OBJRadio, s.BothRadio, s.OverrideOBJCheck, s.OverrideCR2Check, s.OBJ_CR2HelpBtn,
-                 s.RegroupCheck, s.RegroupHelpBtn, s.MatCheck, s.MatHelpBtn, s.InfluencesCheck,
-                 s.InfHelpBtn, s.NewAlgorithmCheck, s.FasterHelpBtn})
-            text += c->Enabled() ? '1' : '0';
-        return text;
-    }
+    std::string Checks() { return OptionChecks(Form()); }
+    std::string Enabled() { return AdvancedEnabled(Form()); }
 };
 
-constexpr const char* kCreationChecks = "010001100";
-constexpr const char* kCreationEnabled = "0000000000011";
 constexpr const char* kAllEnabled = "1111111111111";
 constexpr const char* kNoneEnabled = "0000000000000";
 
