@@ -157,8 +157,8 @@ TEST(CheckConsistency, NamesEveryInconsistencyOncePerOffendingCorner) {
          "A face vertex is out of bounds\nA face vertex is out of bounds\n"},
         {"texture indices checked only beyond four coordinates",
          "v 0 0 0\nvt 0 0\nf 1/1 1/9 1/-5\n", ""},
-        {"texture index outside with five coordinates", "v 0 0 0\n" + fiveTextures +
-                                                            "f 1/5 1/6 1 1/-7\n",
+        {"texture index outside with five coordinates",
+         "v 0 0 0\n" + fiveTextures + "f 1/5 1/6 1 1/-7\n",
          "A face texture is out of bounds\nA face texture is out of bounds\n"},
         {"all three on one corner, in order", "v 0 0 0\n" + fiveTextures + "vn 0 0 1\nf 3/6\n",
          "A face vertex is out of bounds\nA face texture is out of bounds\n"

@@ -48,8 +48,8 @@ TEST(FindTextureFace, FirstFaceWhoseTexturePolygonHoldsThePoint) {
         Vector point;
         int face;
     } cases[] = {
-        {{0.75, 0.25, 0}, 0}, {{0.25, 0.75, 0}, 1}, {{0.5, 0.5, 0}, 0},  // on the shared edge
-        {{0.75, 0.25, 5}, 0},                                            // z does not matter
+        {{0.75, 0.25, 0}, 0}, {{0.25, 0.75, 0}, 1},  {{0.5, 0.5, 0}, 0},  // on the shared edge
+        {{0.75, 0.25, 5}, 0},                                             // z does not matter
         {{1.5, 0.5, 0}, -1},  {{-0.01, 0.5, 0}, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(ref.FindTextureFace(c.point), c.face) << c.point;
@@ -112,7 +112,7 @@ TEST(WrapVertex, FlaggedVerticesStayAndStoredFacesAreUsedWhenValid) {
 
 TEST(WrapVertex, UnusableFacesAndIndicesFailWithoutTouchingTheMesh) {
     WavefrontOBJ ref = Reference();
-    ref.faces.push_back({{0, 0, -1}, {1, 1, -1}});  // two corners
+    ref.faces.push_back({{0, 0, -1}, {1, 1, -1}});              // two corners
     ref.faces.push_back({{0, 0, -1}, {9, 1, -1}, {2, 2, -1}});  // a position outside the list
     ref.faceGroups.insert(ref.faceGroups.end(), {"short", "bad"});
     WavefrontOBJ cloth = Cloth({{0.75, 0.25, 0.5}, {0.75, 0.25, 0.5}});
