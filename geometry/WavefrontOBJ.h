@@ -111,4 +111,70 @@ class WavefrontOBJ {
     void LoadVertexList(const std::string& path);
     // Creates or replaces the file; false when it could not be written whole.
     bool SaveVertexList(const std::string& path) const;
+
+    // ---- Further mesh tools (WavefrontOBJTools*.cpp). No command uses them; verbose echoes
+    // to standard output. Corner indices are checked before every lookup: a corner whose index
+    // lies outside its list counts as a corner without that index.
+
+    // The distinct names of the "usemtl" (lines beginning "u") or "g" lines of an OBJ file, in
+    // order of first appearance, stored in materials or groups and returned. A file that cannot
+    // be opened gives an empty list. Nothing else of the mesh changes.
+    std::vector<std::string> ListMaterials(const std::string& path);
+    std::vector<std::string> ListGroups(const std::string& path);
+
+    // The index of the first face whose texture polygon (convex, u and v only) holds the point's
+    // x and y; -1 when none does. Faces with a corner without a texture coordinate never do.
+    int FindTextureFace(const Vector& point, bool verbose = false) const;
+    // Vertex index's x and y are a point in the reference's texture space, its z a height:
+    // moves it onto the reference surface over that point, heightScale * z along the face
+    // normal, and stores the reference face in vertexFaces. A vertex with its scaling flag set
+    // stays and counts as done. False, with the vertex unchanged, when no usable reference face
+    // (three corners with texture coordinates and positions) lies under it.
+    bool WrapVertex(const WavefrontOBJ& reference, int vertexIndex, double heightScale,
+                    bool verbose = false);
+    // WrapVertex for every vertex in order; false at the first failure (the vertices before it
+    // stay wrapped). Then GroupByReferenceFaces.
+    bool WrapAll(const WavefrontOBJ& reference, double heightScale, bool verbose = false);
+    // Each face but "Scaling_Square" takes the group most of its corners' reference faces have
+    // (the earliest of equal counts); a face with no such corner keeps its group. Then
+    // RebuildGroupList.
+    void GroupByReferenceFaces(const WavefrontOBJ& reference);
+
+    // Exchanges two components (0 = x, 1 = y, 2 = z) of every vertex and normal; any other
+    // axis number changes nothing.
+    void SwapAxes(int axisA, int axisB);
+    // Vertices become the texture coordinates, normals one zAxis per texture coordinate, flags
+    // false; every corner's vertex and normal index become its texture index.
+    void FlattenToTextureSpace(bool verbose = false);
+    // Every face of four corners c0..c3 becomes (c0, c1, c3), and (c1, c2, c3) is appended with
+    // its group and material.
+    void SplitQuads();
+    // One line ("\n"-terminated) per inconsistency found: list lengths, then per corner an
+    // index outside its list; "" when there is none.
+    std::string CheckConsistency() const;
+
+    // Regrouping by a file of planes or spheres of its own (not groups.txt); progress on the
+    // main window. A file that cannot be opened, or holds no record, changes nothing and says
+    // so in the debug log. Otherwise the group list becomes the file's names (skirt groups
+    // first in skirt mode), and faces whose group it lacks (a side-letter change, a kept group)
+    // are named in the debug log, since the writer leaves them out. In skirt mode only the
+    // records after the line "#SKIRT#" count and a face whose group begins with "skirt" keeps it.
+    void RegroupByPlaneFile(const std::string& path, bool skirtMode);
+    void RegroupBySphereFile(const std::string& path, bool skirtMode);
 };
+
+// A plane (center = a point of it, direction = its normal) or a sphere (center, radius) of the
+// file-based regroupings.
+struct group {
+    std::string name;
+    Vector center;
+    Vector direction;
+    double radius = 0.0;
+};
+
+// Rescales one component (0, 1 or 2; any other does nothing) of the points so that its smallest
+// value becomes low and its largest high. Where all values are equal they all become low.
+void RescaleAxis(std::vector<Vector>& points, int axis, double low, double high);
+
+// Appends name unless the list holds it (exact comparison).
+void AddUniqueName(std::vector<std::string>& list, const std::string& name);
