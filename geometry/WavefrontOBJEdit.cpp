@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
 #include "engine/Grouper.h"
+#include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 
 namespace {
@@ -155,19 +155,7 @@ bool KeepsSkirtGroup(const std::string& group) {
 
 // Faces whose group is not in the group list are left out of a written mesh; say so.
 void LogGroupsLeftOut(const WavefrontOBJ& mesh) {
-    const std::unordered_set<std::string> listed(mesh.groups.begin(), mesh.groups.end());
-    std::vector<std::pair<std::string, std::size_t>> leftOut;
-    for (const std::string& group : mesh.faceGroups) {
-        if (listed.count(group) != 0)
-            continue;
-        auto known = std::find_if(leftOut.begin(), leftOut.end(),
-                                  [&group](const auto& entry) { return entry.first == group; });
-        if (known == leftOut.end())
-            leftOut.push_back({group, 1});
-        else
-            ++known->second;
-    }
-    for (const auto& [group, count] : leftOut) {
+    for (const auto& [group, count] : UnlistedFaceGroups(mesh)) {
         std::string line = "\t";
         line.append(std::to_string(count)).append(" faces regrouped to \"").append(group);
         line.append("\", which is not a body group of the figure: they are not written");

@@ -9,12 +9,12 @@
 // whole; numbers in the "C" format.
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
 #include "engine/TextCursor.h"
 #include "engine/WholeFile.h"
+#include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 
 namespace {
@@ -159,19 +159,7 @@ void Assign(WavefrontOBJ& mesh, std::size_t face, const std::string& chosen, boo
 
 // The writer writes only listed groups: say which faces that leaves out, and how many.
 void LogGroupsLeftOut(const WavefrontOBJ& mesh, const std::string& path) {
-    const std::unordered_set<std::string> listed(mesh.groups.begin(), mesh.groups.end());
-    std::vector<std::pair<std::string, std::size_t>> leftOut;
-    for (const std::string& name : mesh.faceGroups) {
-        if (listed.count(name) != 0)
-            continue;
-        auto known = std::find_if(leftOut.begin(), leftOut.end(),
-                                  [&name](const auto& entry) { return entry.first == name; });
-        if (known == leftOut.end())
-            leftOut.push_back({name, 1});
-        else
-            ++known->second;
-    }
-    for (const auto& [name, count] : leftOut) {
+    for (const auto& [name, count] : UnlistedFaceGroups(mesh)) {
         LogLine(MainForm, "\t" + std::to_string(count) + " faces of the group \"" + name +
                               "\", which " + path + " does not name: they are not written");
     }
