@@ -23,8 +23,8 @@ std::string TransformMeshPath(int quality) {
 
 // One quality; the quality box already shows it. "" or the error text. A template or transform
 // mesh that cannot serve leaves any earlier file of that quality as it was.
-std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure,
-                            const std::string& fixName, int quality) {
+std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std::string& fixName,
+                            int quality) {
     WavefrontOBJ transform;
     transform.Load(TransformMeshPath(quality));
     SetStatusCaption(&main, "Reading base obj.");

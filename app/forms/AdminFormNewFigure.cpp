@@ -35,8 +35,8 @@ bool BuildVertexLists(TMainForm& main, const std::string& figureName) {
     bool written = true;
     for (int quality = 0; quality < 3; ++quality) {
         main.QualityCombo->SetItemIndex(quality);
-        written = BuildFigureVertexList(kTransformMeshNames[quality], figureName, quality) &&
-                  written;
+        written =
+            BuildFigureVertexList(kTransformMeshNames[quality], figureName, quality) && written;
     }
     main.QualityCombo->SetItemIndex(rememberedQuality);
     return written;

@@ -41,8 +41,8 @@ void TAdminForm::TestFigBtnClick(TObject*) {
         GetInfluences(influencePath, base.vertices, bodySuit.vertices, influences, true, true);
     if (error.empty()) {
         SetStatusCaption(&main, "Morphing clothing");
-        error = MorphClothing(base, morph, WavefrontOBJ{}, bodySuit, testMorphOutputPath,
-                              influences);
+        error =
+            MorphClothing(base, morph, WavefrontOBJ{}, bodySuit, testMorphOutputPath, influences);
     }
     // A developer test still says when it made nothing.
     if (!error.empty()) {

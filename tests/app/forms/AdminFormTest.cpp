@@ -62,7 +62,8 @@ class AdminFormTest : public ShellTest {
     void CopyTemplateToAllQualities() const {
         WavefrontOBJ base;
         base.vertices = Template();
-        for (int q = 1; q < 3; ++q) ASSERT_TRUE(base.SaveVertexList(FigureVertexListPath("Figure A", q)));
+        for (int q = 1; q < 3; ++q)
+            ASSERT_TRUE(base.SaveVertexList(FigureVertexListPath("Figure A", q)));
     }
 
     void FillNewFigure(const std::string& name, const std::string& folder) {
@@ -158,7 +159,7 @@ TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
     const struct {
         const char* name;
         const char* folder;
-    } cases[] = {{"..", "FigNew"}, {"a\\b", "FigNew"}, {"a/b", "FigNew"},
+    } cases[] = {{"..", "FigNew"},     {"a\\b", "FigNew"},     {"a/b", "FigNew"},
                  {"Figure New", ".."}, {"Figure New", "x\\y"}, {"Figure New", "x/y"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " | " + c.folder);
@@ -186,7 +187,10 @@ class AdminFixMorphTest : public AdminFormTest {
     }
     std::string Dif(const std::string& name, int q) const {
         return folder_.Read("figures/fix morphs/" + name + "_" +
-                            std::string(q == 0 ? "low" : q == 1 ? "medium" : "high") + ".dif");
+                            std::string(q == 0   ? "low"
+                                        : q == 1 ? "medium"
+                                                 : "high") +
+                            ".dif");
     }
     void CreateFixMorph(const std::string& name) {
         AdminForm->FixNameEdit->UserSetText(name);
@@ -223,9 +227,7 @@ TEST_F(AdminFixMorphTest, WithoutHeadHandsAndFeetOnlyTheBodyIsCompared) {
 // A transform mesh that cannot serve is reported and leaves the earlier file as it was.
 TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing) {
     folder_.Write("figures/fix morphs/Belly_low.dif", "1 1 1 1\r\n");
-    const struct {
-        const char* text;
-    } cases[] = {{nullptr}, {"v 0 0 0\r\n"}};
+    const struct { const char* text; } cases[] = {{nullptr}, {"v 0 0 0\r\n"}};
     for (const auto& c : cases) {
         std::filesystem::remove(folder_.Native(kTransformFiles[0]));
         if (c.text != nullptr)
@@ -282,8 +284,8 @@ TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluences) {
 
     EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
     EXPECT_EQ(AdminForm->testMorphOutputPath, folder_.Path() + "\\figures\\test\\test_morph.obj");
-    EXPECT_TRUE(platform::FileExists(folder_.Path() +
-                                     "\\influences\\Figure A - bodysuit Test_high.inf"));
+    EXPECT_TRUE(
+        platform::FileExists(folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf"));
     WavefrontOBJ morphed;
     morphed.Load(AdminForm->testMorphOutputPath);
     ASSERT_EQ(morphed.vertices.size(), suit_.size());
