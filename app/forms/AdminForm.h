@@ -57,7 +57,7 @@ class TAdminForm : public TForm {
     void BindHandlers();
     void PlaceBesideMainWindow();
     // The catalogue entry chosen in FixFigCombo, or null (reported on the status line) when no
-    // row is chosen or the shown name could not be part of a file name.
+    // row is chosen.
     const FigureInfo* ChosenFigure();
     void BuildNewFigureGroup();
     void BuildFixMorphGroup();

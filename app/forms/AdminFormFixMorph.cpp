@@ -81,9 +81,5 @@ const FigureInfo* TAdminForm::ChosenFigure() {
         ReportError(MainForm, "Choose a figure first.");
         return nullptr;
     }
-    if (!IsPlainNamePart(FixFigCombo->Text())) {
-        ReportError(MainForm, "The figure name must not hold \\, / or be \"..\".");
-        return nullptr;
-    }
     return &MainForm->figures[row];
 }

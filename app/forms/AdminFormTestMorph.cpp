@@ -8,6 +8,7 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/AdminForm.h"
+#include "engine/DataFileName.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"
 #include "geometry/WavefrontOBJ.h"
@@ -21,7 +22,12 @@ void TAdminForm::TestFigBtnClick(TObject*) {
     const FigureInfo* figure = ChosenFigure();
     if (figure == nullptr)
         return;
+    // The shown name becomes the body suit's and the influence file's names.
     const std::string shownName = FixFigCombo->Text();
+    if (!IsPlainNamePart(shownName)) {
+        ReportError(&main, "The figure name must not hold \\, / or be \"..\".");
+        return;
+    }
 
     SetStatusCaption(&main, "Loading base mesh");
     WavefrontOBJ base;

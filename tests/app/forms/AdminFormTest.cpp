@@ -301,6 +301,20 @@ TEST_F(AdminTestMorphTest, AMissingBodySuitIsReportedAndWritesNothing) {
     EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
 }
 
+// A catalogue name read from figure_list.txt must not lead the test out of its folders.
+TEST_F(AdminTestMorphTest, RefusesAFigureNameThatLeavesItsFolder) {
+    folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
+    for (const char* name : {"..", "..\\Figure A", "../Figure A"}) {
+        SCOPED_TRACE(name);
+        MainForm->figures[0].name = name;
+        FillFigureLists(*MainForm);
+        AdminForm->TestFigBtn->UserClick();
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+                  "ERROR: The figure name must not hold \\, / or be \"..\".");
+        EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
+    }
+}
+
 // ---- Placement
 
 TEST_F(AdminFormTest, ShowsBesideTheMainWindow) {
