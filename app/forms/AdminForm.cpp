@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Globals.h"
+#include "app/MainForm.h"
 #include "app/forms/ControlPlacement.h"
 
 using namespace placement;
@@ -34,6 +36,32 @@ TAdminForm::TAdminForm() : TForm("AdminForm") {
     ProgressLbl = Label(*this, this, "ProgressLbl", "", 8, 274, 220);
     TestFigBtn = Button(*this, this, "TestFigBtn", "Test Figure Morph", 236, 268, 112);
     CloseBtn = ResultButton(*this, this, "CloseBtn", "Close", mrOk, 356, 268, 79);
+
+    BindHandlers();
+}
+
+void TAdminForm::BindHandlers() {
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnShow = [this](TObject* sender) { FormShow(sender); };
+    NewFigBtn->OnClick = [this](TObject* sender) { NewFigBtnClick(sender); };
+    FixBtn->OnClick = [this](TObject* sender) { FixBtnClick(sender); };
+    TestFigBtn->OnClick = [this](TObject* sender) { TestFigBtnClick(sender); };
+}
+
+void TAdminForm::FormCreate(TObject*) {
+    testBodySuitFolder = dataFolder + "\\figures\\test";
+    testMorphOutputPath = testBodySuitFolder + "\\test_morph.obj";
+    PlaceBesideMainWindow();
+}
+
+void TAdminForm::FormShow(TObject*) {
+    PlaceBesideMainWindow();
+}
+
+void TAdminForm::PlaceBesideMainWindow() {
+    if (MainForm == nullptr)
+        return;
+    SetBounds(MainForm->Left() + MainForm->Width(), MainForm->Top(), Width(), Height());
 }
 
 void TAdminForm::BuildNewFigureGroup() {

@@ -1,7 +1,11 @@
 #pragma once
 // The administration form: builds figure support data (catalogue entries with their vertex
 // lists, fix morphs) and holds a developer test of the influences and the clothing morph.
+#include <string>
+
 #include "platform/ui/Vcl.h"
+
+struct FigureInfo;
 
 class TAdminForm : public TForm {
   public:
@@ -37,7 +41,24 @@ class TAdminForm : public TForm {
     TButton* CloseBtn;
     TLabel* ProgressLbl;
 
+    // The developer test's paths: a folder of body-suit meshes named after the figures, and the
+    // OBJ it writes. Set by FormCreate to dataFolder + "\\figures\\test" and a file
+    // "test_morph.obj" in it.
+    std::string testBodySuitFolder;
+    std::string testMorphOutputPath;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void NewFigBtnClick(TObject* Sender);
+    void FixBtnClick(TObject* Sender);
+    void TestFigBtnClick(TObject* Sender);
+
   private:
+    void BindHandlers();
+    void PlaceBesideMainWindow();
+    // The catalogue entry chosen in FixFigCombo, or null (reported on the status line) when no
+    // row is chosen.
+    const FigureInfo* ChosenFigure();
     void BuildNewFigureGroup();
     void BuildFixMorphGroup();
 };

@@ -1,0 +1,85 @@
+// "Create Fix Morph": the three .dif files of a fix morph, each the transform mesh of one
+// quality (figures\temp) minus the chosen figure's template of that quality.
+#include <string>
+
+#include "app/FigureInfo.h"
+#include "app/Globals.h"
+#include "app/MainForm.h"
+#include "app/Reporting.h"
+#include "app/forms/AdminForm.h"
+#include "engine/DataFileName.h"
+#include "engine/FixMorphDifWrite.h"
+#include "engine/FixMorphFile.h"
+#include "geometry/WavefrontOBJ.h"
+#include "platform/ReplacingFile.h"
+
+namespace {
+
+const char* const kTransformMeshFiles[3] = {"low.obj", "medium.obj", "high.obj"};
+
+std::string TransformMeshPath(int quality) {
+    return dataFolder + "\\figures\\temp\\" + kTransformMeshFiles[quality];
+}
+
+// One quality; the quality box already shows it. "" or the error text. A template or transform
+// mesh that cannot serve leaves any earlier file of that quality as it was.
+std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std::string& fixName,
+                            int quality) {
+    WavefrontOBJ transform;
+    transform.Load(TransformMeshPath(quality));
+    SetStatusCaption(&main, "Reading base obj.");
+    WavefrontOBJ base;
+    base.LoadVertexList(figure.vertexListPath);
+    if (base.vertices.empty())
+        return "Could not read the template " + figure.vertexListPath + ".";
+    if (transform.vertices.size() < base.vertices.size())
+        return "The transform mesh " + TransformMeshPath(quality) +
+               " has fewer vertices than the template.";
+
+    const std::string path = FixMorphFilePath(fixName, quality);
+    platform::ReplacingFile file(path);
+    SetStatusCaption(&main, "Calculating diff obj.");
+    if (file.IsOpen())
+        WriteFixMorphDif(file.Stream(), base.vertices, transform.vertices,
+                         [&main](double fraction) { SetProgress(&main, fraction); });
+    if (!file.Commit())
+        return "Could not write " + path + ".";
+    return "";
+}
+
+}  // namespace
+
+void TAdminForm::FixBtnClick(TObject*) {
+    const std::string fixName = FixNameEdit->Text();
+    if (!IsPlainNamePart(fixName)) {
+        ReportError(MainForm, "A fix morph name must not hold \\, / or be \"..\".");
+        return;
+    }
+    if (ChosenFigure() == nullptr)
+        return;
+
+    TMainForm& main = *MainForm;
+    const int rememberedQuality = main.QualityCombo->ItemIndex();
+    const std::size_t row = static_cast<std::size_t>(FixFigCombo->ItemIndex());
+    std::string error;
+    for (int quality = 0; quality < 3 && error.empty(); ++quality) {
+        main.QualityCombo->SetItemIndex(quality);
+        main.QualityComboChange(main.QualityCombo);
+        error = WriteQualityDif(main, main.figures[row], fixName, quality);
+    }
+    main.QualityCombo->SetItemIndex(rememberedQuality);
+    main.QualityComboChange(main.QualityCombo);
+    if (!error.empty())
+        ReportError(&main, error);
+}
+
+const FigureInfo* TAdminForm::ChosenFigure() {
+    if (MainForm == nullptr)
+        return nullptr;
+    const int row = FixFigCombo->ItemIndex();
+    if (row < 0 || row >= static_cast<int>(MainForm->figures.size())) {
+        ReportError(MainForm, "Choose a figure first.");
+        return nullptr;
+    }
+    return &MainForm->figures[row];
+}

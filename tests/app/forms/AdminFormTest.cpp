@@ -1,0 +1,330 @@
+#include "app/forms/AdminForm.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/FigureCatalogue.h"
+#include "app/FigureListText.h"
+#include "app/MainForm.h"
+#include "engine/FixMorphFile.h"
+#include "geometry/VertexList.h"
+#include "geometry/WavefrontOBJ.h"
+#include "platform/NumberText.h"
+#include "platform/Path.h"
+#include "tests/app/ShellFixture.h"
+#include "tools/figurekit/FigureKit.h"
+
+namespace {
+
+const char* const kTransformFiles[3] = {"figures/temp/low.obj", "figures/temp/medium.obj",
+                                        "figures/temp/high.obj"};
+
+std::string Shortest(double value) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string ObjText(const std::vector<Vector>& vertices) {
+    std::string text;
+    for (const Vector& v : vertices)
+        text += "v " + Shortest(v.x) + " " + Shortest(v.y) + " " + Shortest(v.z) + "\r\n";
+    return text;
+}
+
+// The kit's data folder (Low only) with the shell over it, first shown, so the catalogue is
+// Figure A, Figure B, Figure C and FixFigCombo offers them.
+class AdminFormTest : public ShellTest {
+  protected:
+    AdminFormTest() {
+        figurekit::KitOptions options;
+        options.dataFolder = folder_.Path();
+        options.runtimeFolder = folder_.Path() + "\\runtime";
+        options.lowOnly = true;
+        EXPECT_EQ(figurekit::WriteFigureKit(options).error, "");
+        MainForm->Show();
+        MainForm->FingerCheck->SetChecked(true);
+        MainForm->QualityCombo->SetItemIndex(0);
+        MainForm->QualityComboChange(MainForm->QualityCombo);
+    }
+
+    // Figure A's Low template, all vertices.
+    std::vector<Vector> Template() const {
+        WavefrontOBJ base;
+        base.LoadVertexList(FigureVertexListPath("Figure A", 0), {true, 0});
+        return base.vertices;
+    }
+    // The kit has Low templates only: Figure A gets the same list at Medium and High.
+    void CopyTemplateToAllQualities() const {
+        WavefrontOBJ base;
+        base.vertices = Template();
+        for (int q = 1; q < 3; ++q)
+            ASSERT_TRUE(base.SaveVertexList(FigureVertexListPath("Figure A", q)));
+    }
+
+    void FillNewFigure(const std::string& name, const std::string& folder) {
+        TAdminForm& form = *AdminForm;
+        form.NameEdit->UserSetText(name);
+        form.DirEdit->UserSetText(folder);
+        const char* numbers[6] = {"1", "1.5", "2", "0", "-0.25", "3"};
+        TEdit* edits[6] = {form.ScaleXEdit, form.ScaleYEdit, form.ScaleZEdit,
+                           form.TransXEdit, form.TransYEdit, form.TransZEdit};
+        for (int i = 0; i < 6; ++i) edits[i]->UserSetText(numbers[i]);
+    }
+    void WriteTransformMeshes() const {
+        for (int q = 0; q < 3; ++q)
+            folder_.Write(kTransformFiles[q], ObjText({{double(q), 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+    }
+    bool VertexListExists(const std::string& name, int q) const {
+        return platform::FileExists(FigureVertexListPath(name, q));
+    }
+};
+
+// ---- Add Figure
+
+TEST_F(AdminFormTest, AddFigureAppendsTheFigureAndWritesItsThreeVertexLists) {
+    WriteTransformMeshes();
+    MainForm->QualityCombo->SetItemIndex(1);
+    FillNewFigure("Figure New", "FigNew");
+    AdminForm->NewFigBtn->UserClick();
+
+    EXPECT_EQ(AdminForm->ProgressLbl->Caption(), "Done processing new figure.");
+    EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), 1);
+    ASSERT_EQ(MainForm->figures.size(), 4u);
+    const FigureInfo& added = MainForm->figures.back();
+    EXPECT_EQ(added.name, "Figure New");
+    EXPECT_EQ(added.folder, "FigNew");
+    EXPECT_EQ(added.scale, Vector(1, 1.5, 2));
+    EXPECT_EQ(added.translation, Vector(0, -0.25, 3));
+    EXPECT_EQ(added.vertexListPath, "");
+    EXPECT_EQ(folder_.Read("figure_list.txt"), FormatFigureList(MainForm->figures));
+    EXPECT_EQ(AdminForm->FixFigCombo->Items().back(), "Figure New");
+    EXPECT_EQ(AdminForm->FixFigCombo->ItemIndex(), 0);
+    for (int q = 0; q < 3; ++q) {
+        WavefrontOBJ list;
+        list.LoadVertexList(FigureVertexListPath("Figure New", q), {true, q});
+        ASSERT_EQ(list.vertices.size(), 3u) << q;
+        EXPECT_EQ(list.vertices[0], Vector(q, 0, 0)) << q;  // each quality its own mesh
+    }
+
+    // The same name again: a second entry, the same files rewritten.
+    folder_.Write(kTransformFiles[2], ObjText({{7, 0, 0}}));
+    AdminForm->NewFigBtn->UserClick();
+    ASSERT_EQ(MainForm->figures.size(), 5u);
+    EXPECT_EQ(MainForm->figures[4].name, "Figure New");
+    WavefrontOBJ high;
+    high.LoadVertexList(FigureVertexListPath("Figure New", 2), {true, 2});
+    EXPECT_EQ(high.vertices, (std::vector<Vector>{{7, 0, 0}}));
+}
+
+TEST_F(AdminFormTest, AddFigureReadsNumbersInTheUsersLocale) {
+    platform::ScopedNumberLocale comma({',', '.'});
+    WriteTransformMeshes();
+    FillNewFigure("Figure New", "FigNew");
+    AdminForm->ScaleYEdit->UserSetText("1,25");
+    AdminForm->TransYEdit->UserSetText("-0,5");
+    AdminForm->NewFigBtn->UserClick();
+    EXPECT_TRUE(Backend().Exceptions().empty());
+    EXPECT_EQ(MainForm->figures.back().scale, Vector(1, 1.25, 2));
+    EXPECT_EQ(MainForm->figures.back().translation, Vector(0, -0.5, 3));
+}
+
+// A bad number raises the conversion error before anything is added or written.
+TEST_F(AdminFormTest, AddFigureWithATextThatIsNotANumberChangesNothing) {
+    WriteTransformMeshes();
+    const std::string catalogue = folder_.Read("figure_list.txt");
+    for (int bad = 0; bad < 6; ++bad) {
+        SCOPED_TRACE(bad);
+        FillNewFigure("Figure New", "FigNew");
+        TEdit* edits[6] = {AdminForm->ScaleXEdit, AdminForm->ScaleYEdit, AdminForm->ScaleZEdit,
+                           AdminForm->TransXEdit, AdminForm->TransYEdit, AdminForm->TransZEdit};
+        edits[bad]->UserSetText("abc");
+        AdminForm->NewFigBtn->UserClick();
+        ASSERT_EQ(Backend().Exceptions().size(), static_cast<std::size_t>(bad + 1));
+        EXPECT_EQ(Backend().Exceptions().back(), "'abc' is not a valid floating point value");
+        EXPECT_EQ(AdminForm->ProgressLbl->Caption(), "Processing new figure...");
+    }
+    EXPECT_EQ(MainForm->figures.size(), 3u);
+    EXPECT_EQ(folder_.Read("figure_list.txt"), catalogue);
+    for (int q = 0; q < 3; ++q) EXPECT_FALSE(VertexListExists("Figure New", q));
+}
+
+TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
+    WriteTransformMeshes();
+    const std::string catalogue = folder_.Read("figure_list.txt");
+    const struct {
+        const char* name;
+        const char* folder;
+    } cases[] = {{"..", "FigNew"},     {"a\\b", "FigNew"},     {"a/b", "FigNew"},
+                 {"Figure New", ".."}, {"Figure New", "x\\y"}, {"Figure New", "x/y"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " | " + c.folder);
+        FillNewFigure(c.name, c.folder);
+        AdminForm->NewFigBtn->UserClick();
+        EXPECT_EQ(AdminForm->ProgressLbl->Caption(),
+                  "Name and directory must not hold \\, / or be \"..\".");
+        EXPECT_FALSE(VertexListExists(c.name, 0));
+    }
+    EXPECT_EQ(MainForm->figures.size(), 3u);
+    EXPECT_EQ(folder_.Read("figure_list.txt"), catalogue);
+}
+
+// ---- Create Fix Morph
+
+class AdminFixMorphTest : public AdminFormTest {
+  protected:
+    AdminFixMorphTest() { CopyTemplateToAllQualities(); }
+
+    // The template with the given vertices moved, as the transform mesh of quality q.
+    void WriteTransform(int q, const std::map<int, Vector>& moves) const {
+        std::vector<Vector> vertices = Template();
+        for (const auto& [index, delta] : moves) vertices[index] += delta;
+        folder_.Write(kTransformFiles[q], ObjText(vertices));
+    }
+    std::string Dif(const std::string& name, int q) const {
+        return folder_.Read("figures/fix morphs/" + name + "_" +
+                            std::string(q == 0   ? "low"
+                                        : q == 1 ? "medium"
+                                                 : "high") +
+                            ".dif");
+    }
+    void CreateFixMorph(const std::string& name) {
+        AdminForm->FixNameEdit->UserSetText(name);
+        AdminForm->FixFigCombo->SetItemIndex(0);  // Figure A
+        AdminForm->FixBtn->UserClick();
+    }
+};
+
+TEST_F(AdminFixMorphTest, WritesOneDifPerQualityWithTheMovedVerticesOnly) {
+    WriteTransform(0, {});  // identical: an empty file
+    WriteTransform(1, {{0, {0.00009, 0, 0}}, {1, {0, 0.00011, 0}}, {5, {0.5, -0.25, 1}}});
+    WriteTransform(2, {{3, {0, 0, -2e-05}}, {4, {1e-05, 1e-04, 0}}, {7, {123456.7, 0, 0}}});
+    MainForm->QualityCombo->SetItemIndex(2);
+    MainForm->QualityComboChange(MainForm->QualityCombo);
+    CreateFixMorph("Belly");
+
+    EXPECT_EQ(Dif("Belly", 0), "");
+    EXPECT_EQ(Dif("Belly", 1), "1 0 0.00011 0\r\n5 0.5 -0.25 1\r\n");
+    EXPECT_EQ(Dif("Belly", 2), "4 1e-05 0.0001 0\r\n7 123457 0 0\r\n");
+    EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), 2);
+    EXPECT_EQ(MainForm->figures[0].vertexListPath, FigureVertexListPath("Figure A", 2));
+    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Calculating diff obj.");
+}
+
+TEST_F(AdminFixMorphTest, WithoutHeadHandsAndFeetOnlyTheBodyIsCompared) {
+    ASSERT_GT(Template().size(), static_cast<std::size_t>(kBodyVertexCount[0]));
+    const int lastBody = kBodyVertexCount[0] - 1;
+    WriteTransform(0, {{lastBody, {1, 0, 0}}, {lastBody + 1, {1, 0, 0}}});
+    MainForm->FingerCheck->SetChecked(false);
+    CreateFixMorph("Body");
+    EXPECT_EQ(Dif("Body", 0), std::to_string(lastBody) + " 1 0 0\r\n");
+}
+
+// A transform mesh that cannot serve is reported and leaves the earlier file as it was.
+TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing) {
+    folder_.Write("figures/fix morphs/Belly_low.dif", "1 1 1 1\r\n");
+    const struct { const char* text; } cases[] = {{nullptr}, {"v 0 0 0\r\n"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder_.Native(kTransformFiles[0]));
+        if (c.text != nullptr)
+            folder_.Write(kTransformFiles[0], c.text);
+        CreateFixMorph("Belly");
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+                  "ERROR: The transform mesh " + folder_.Path() +
+                      "\\figures\\temp\\low.obj has fewer vertices than the template.");
+        EXPECT_EQ(Dif("Belly", 0), "1 1 1 1\r\n");
+        EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), 0);
+    }
+}
+
+TEST_F(AdminFixMorphTest, RefusesANameThatLeavesTheFixMorphFolder) {
+    WriteTransform(0, {{1, {1, 0, 0}}});
+    for (const char* name : {"..", "..\\Belly", "../Belly", "sub/Belly"}) {
+        SCOPED_TRACE(name);
+        CreateFixMorph(name);
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+                  "ERROR: A fix morph name must not hold \\, / or be \"..\".");
+    }
+    EXPECT_FALSE(platform::FileExists(folder_.Path() + "\\figures\\Belly_low.dif"));
+}
+
+TEST_F(AdminFixMorphTest, NoChosenFigureIsReported) {
+    AdminForm->FixNameEdit->UserSetText("Belly");
+    AdminForm->FixFigCombo->SetItemIndex(-1);
+    AdminForm->FixBtn->UserClick();
+    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "ERROR: Choose a figure first.");
+    EXPECT_EQ(Dif("Belly", 0), "");
+    EXPECT_FALSE(platform::FileExists(FixMorphFilePath("Belly", 0)));
+}
+
+// ---- Test Figure Morph
+
+class AdminTestMorphTest : public AdminFormTest {
+  protected:
+    // The High transform mesh is the template lifted by 0.1; the body suit is a few points
+    // just off the template.
+    AdminTestMorphTest() {
+        std::vector<Vector> lifted = Template();
+        for (Vector& v : lifted) v.y += 0.1;
+        folder_.Write(kTransformFiles[2], ObjText(lifted));
+        const std::vector<Vector> base = Template();
+        for (int i = 0; i < 20; ++i) suit_.push_back(base[i * 50] + Vector(0.001, 0, 0));
+    }
+    std::vector<Vector> suit_;
+};
+
+TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluences) {
+    folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
+    AdminForm->FixFigCombo->SetItemIndex(0);
+    AdminForm->TestFigBtn->UserClick();
+
+    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
+    EXPECT_EQ(AdminForm->testMorphOutputPath, folder_.Path() + "\\figures\\test\\test_morph.obj");
+    EXPECT_TRUE(
+        platform::FileExists(folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf"));
+    WavefrontOBJ morphed;
+    morphed.Load(AdminForm->testMorphOutputPath);
+    ASSERT_EQ(morphed.vertices.size(), suit_.size());
+    for (std::size_t i = 0; i < suit_.size(); ++i)
+        EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4) << i;
+}
+
+TEST_F(AdminTestMorphTest, AMissingBodySuitIsReportedAndWritesNothing) {
+    AdminForm->FixFigCombo->SetItemIndex(0);
+    AdminForm->TestFigBtn->UserClick();
+    EXPECT_EQ(MainForm->ProgressLbl->Caption().rfind("ERROR: ", 0), 0u)
+        << MainForm->ProgressLbl->Caption();
+    EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
+}
+
+// A catalogue name read from figure_list.txt must not lead the test out of its folders.
+TEST_F(AdminTestMorphTest, RefusesAFigureNameThatLeavesItsFolder) {
+    folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
+    for (const char* name : {"..", "..\\Figure A", "../Figure A"}) {
+        SCOPED_TRACE(name);
+        MainForm->figures[0].name = name;
+        FillFigureLists(*MainForm);
+        AdminForm->TestFigBtn->UserClick();
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+                  "ERROR: The figure name must not hold \\, / or be \"..\".");
+        EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
+    }
+}
+
+// ---- Placement
+
+TEST_F(AdminFormTest, ShowsBesideTheMainWindow) {
+    MainForm->SetBounds(40, 30, MainForm->Width(), MainForm->Height());
+    Backend().ExpectModalAs<TAdminForm>("AdminForm", [](TAdminForm& form) {
+        EXPECT_EQ(form.Left(), 40 + MainForm->Width());
+        EXPECT_EQ(form.Top(), 30);
+        form.CloseBtn->UserClick();
+    });
+    EXPECT_EQ(AdminForm->ShowModal(), mrOk);
+}
+
+}  // namespace
