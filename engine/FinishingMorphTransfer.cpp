@@ -49,9 +49,8 @@ void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
     }
 }
 
-void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree,
-                         const FinishingPaths& paths, WavefrontOBJ& clothing,
-                         FinishingState& state) {
+void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+                         WavefrontOBJ& clothing, FinishingState& state) {
     if (!form.MorphCheck->Checked())
         return;
     ChooseTransferMorphs(clothingTree, form.transferMorphNames, form.transferMorphFlags, state);

@@ -58,9 +58,8 @@ void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
                     const std::string& clothingObjPath, WavefrontOBJ& clothing,
                     FinishingState& state);
 // Under "Transfer morphs": ChooseTransferMorphs with the window's choice, then TransferMorphs.
-void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree,
-                         const FinishingPaths& paths, WavefrontOBJ& clothing,
-                         FinishingState& state);
+void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+                         WavefrontOBJ& clothing, FinishingState& state);
 
 // ---- (b) Weld ------------------------------------------------------------------------------
 

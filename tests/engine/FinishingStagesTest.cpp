@@ -26,8 +26,8 @@ std::string StripObj(double z) {
     const double points[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2},
                                 {1, 2}, {0, 3}, {1, 3}, {1, 1}};
     for (const auto& p : points)
-        text += "v " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " +
-                std::to_string(z) + "\r\n";
+        text += "v " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(z) +
+                "\r\n";
     return text + "g hip\r\nf 1 2 4 3\r\ng chest\r\nf 3 9 6 5\r\ng abdomen\r\nf 5 6 8 7\r\n";
 }
 
@@ -120,7 +120,11 @@ struct ChoiceCase {
 TEST_F(FinishingStagesTest, ChoosesTheChosenMorphsOrEveryMorphOfTheClothing) {
     const ChoiceCase cases[] = {
         {"NothingChosen", {}, {}, {"A", "B"}, {true, true}, {true, true}},
-        {"NothingChosenLongFlags", {}, {false, false, false}, {"A", "B"}, {true, true, true},
+        {"NothingChosenLongFlags",
+         {},
+         {false, false, false},
+         {"A", "B"},
+         {true, true, true},
          {true, true, true}},
         {"SecondOfThreeChosen",
          {"X", "A", "B"},
@@ -183,9 +187,9 @@ struct WeldAmountCase {
 
 TEST_F(FinishingStagesTest, WeldAmountIsANumberInTheUsersLocale) {
     const WeldAmountCase cases[] = {
-        {"Default", '.', "1", 1e-7},          {"PointLocale", '.', "2.5", 2.5e-7},
-        {"CommaLocale", ',', "2,5", 2.5e-7},  {"PointInCommaLocale", ',', "2.5", -1},
-        {"Letters", '.', "abc", -1},          {"Empty", '.', "", -1},
+        {"Default", '.', "1", 1e-7},         {"PointLocale", '.', "2.5", 2.5e-7},
+        {"CommaLocale", ',', "2,5", 2.5e-7}, {"PointInCommaLocale", ',', "2.5", -1},
+        {"Letters", '.', "abc", -1},         {"Empty", '.', "", -1},
     };
     for (const WeldAmountCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -219,19 +223,52 @@ struct RunCase {
 
 TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
     const RunCase cases[] = {
-        {"TransferAndWeld", true, true, false, false, false, 8,
+        {"TransferAndWeld",
+         true,
+         true,
+         false,
+         false,
+         false,
+         8,
          {"Reading clothing morphs...", "Welding clothing morphs...", "Clothing regrouped",
           "Regrouping clothing morphs..."},
          {"Skirt handles added"}},
-        {"WeldWithoutTransfer", false, true, false, false, false, 8,
+        {"WeldWithoutTransfer",
+         false,
+         true,
+         false,
+         false,
+         false,
+         8,
          {"Clothing reloaded", "Welding clothing morphs...", "Clothing object saved."},
          {"Reading clothing morphs..."}},
-        {"NoRegroup", false, false, true, false, false, 9, {},
+        {"NoRegroup",
+         false,
+         false,
+         true,
+         false,
+         false,
+         9,
+         {},
          {"Clothing regrouped", "Regrouping clothing morphs...", "Clothing reloaded"}},
-        {"SkirtWithoutHandles", false, false, false, true, false, 9, {"Clothing regrouped"},
+        {"SkirtWithoutHandles",
+         false,
+         false,
+         false,
+         true,
+         false,
+         9,
+         {"Clothing regrouped"},
          {"Skirt handles added"}},
-        {"SkirtHandlesAfterWeld", true, true, false, true, true, 11,
-         {"Clothing object reloaded", "Skirt handles added"}, {}},
+        {"SkirtHandlesAfterWeld",
+         true,
+         true,
+         false,
+         true,
+         true,
+         11,
+         {"Clothing object reloaded", "Skirt handles added"},
+         {}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.label);
