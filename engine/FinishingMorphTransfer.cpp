@@ -1,0 +1,58 @@
+// Stage (a): each chosen morph of the clothing figure file becomes a mesh of per-vertex deltas in
+// the clothing's own frame (neither scaled nor morphed).
+#include "app/MainForm.h"
+#include "app/Reporting.h"
+#include "engine/FinishingStages.h"
+#include "figure/cr2Node.h"
+
+void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::string>& chosenNames,
+                          std::vector<bool>& windowFlags, FinishingState& state) {
+    if (!chosenNames.empty()) {
+        state.morphNames = chosenNames;
+        state.morphFlags = windowFlags;
+        return;
+    }
+    state.morphNames = clothingTree.GetMorphNames();
+    if (windowFlags.size() < state.morphNames.size())
+        windowFlags.resize(state.morphNames.size(), true);
+    windowFlags.assign(windowFlags.size(), true);
+    state.morphFlags = windowFlags;
+}
+
+namespace {
+
+WavefrontOBJ MorphDeltas(const cr2Node& clothingTree, const std::string& name,
+                         const WavefrontOBJ& clothing) {
+    WavefrontOBJ deltas = clothing;
+    clothingTree.ApplyMorph(name, clothing, deltas);
+    for (std::size_t v = 0; v < clothing.vertices.size(); ++v)
+        deltas.vertices[v] = deltas.vertices[v] - clothing.vertices[v];
+    return deltas;
+}
+
+}  // namespace
+
+void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
+                    const std::string& clothingObjPath, WavefrontOBJ& clothing,
+                    FinishingState& state) {
+    ReloadClothing(clothing, clothingObjPath);
+    clothing.BuildGroupVertices();
+    ShowStatus(form, "Reading clothing morphs...");
+    LogLine(form, "Reading clothing morphs...");
+    SetProgress(form, 0);
+    const std::size_t n = state.morphNames.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        SetProgress(form, static_cast<double>(i) / static_cast<double>(n));
+        if (state.Selected(i))
+            state.deltas[state.morphNames[i]] =
+                MorphDeltas(clothingTree, state.morphNames[i], clothing);
+    }
+}
+
+void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+                         WavefrontOBJ& clothing, FinishingState& state) {
+    if (!form.MorphCheck->Checked())
+        return;
+    ChooseTransferMorphs(clothingTree, form.transferMorphNames, form.transferMorphFlags, state);
+    TransferMorphs(&form, clothingTree, paths.clothingObjPath, clothing, state);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The finishing stages of a clothing conversion, run in this order after the clothing has been
+// morphed onto the target figure and written as the output .obj: morph transfer, weld, regroup,
+// figure morphs, skirt handles. The output .obj is the hand-over between them: a stage that
+// changes the clothing empties it, reloads it from that file, and writes it back there. No stage
+// stops the run.
+//
+// Each stage is a function on plain values that reports through form (null reports nothing),
+// plus a thin outer function that reads the stage's options from the main window.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "geometry/WavefrontOBJ.h"
+
+class TMainForm;
+class cr2Node;
+
+// Per transferred morph, a copy of the clothing whose vertex j is the displacement of clothing
+// vertex j under that morph (zero where the morph does not move it).
+using MorphDeltaTable = std::map<std::string, WavefrontOBJ>;
+
+// What the stages hand each other besides the output .obj; belongs to one run.
+struct FinishingState {
+    std::vector<std::string> morphNames;
+    std::vector<bool> morphFlags;  // name i is transferred when flag i exists and is set
+    MorphDeltaTable deltas;
+    std::vector<std::int32_t> weldMap;
+    std::vector<std::string> regroupedFaceGroups;
+
+    bool Selected(std::size_t i) const { return i < morphFlags.size() && morphFlags[i]; }
+};
+
+// The files the stages work with (Windows form).
+struct FinishingPaths {
+    std::string clothingObjPath;  // the unconverted clothing (as located by the user, if so)
+    std::string outputObjPath;
+    std::string bodyGroupPath;    // the To figure's groups.txt
+    std::string skirtHandlePath;  // the To figure's skirt_bones.obj
+};
+
+// The paths of a run whose To figure lives in dataFolder\figures\toFigureFolder.
+FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
+                                  const std::string& outputObjPath,
+                                  const std::string& toFigureFolder);
+
+// ---- (a) Morph transfer --------------------------------------------------------------------
+
+// The chosen names and flags, or, when none were chosen (chosenNames empty), every morph of the
+// clothing with windowFlags first extended with set flags to the names' length and then all set.
+// windowFlags is changed only in that second case.
+void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::string>& chosenNames,
+                          std::vector<bool>& windowFlags, FinishingState& state);
+// Reloads clothing from clothingObjPath (unconverted), builds its group vertices and fills
+// state.deltas for every selected name of state.morphNames.
+void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
+                    const std::string& clothingObjPath, WavefrontOBJ& clothing,
+                    FinishingState& state);
+// Under "Transfer morphs": ChooseTransferMorphs with the window's choice, then TransferMorphs.
+void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+                         WavefrontOBJ& clothing, FinishingState& state);
+
+// ---- (b) Weld ------------------------------------------------------------------------------
+
+// The weld tolerance of the text of the weld amount box: the number in the user's locale times
+// 1e-7. Throws platform::EConvertError when the text is not a number.
+double WeldTolerance(const std::string& weldAmountText);
+// Reloads clothing from outputObjPath, welds it, writes it back, and renumbers every selected
+// delta mesh through the weld map.
+void WeldClothing(TMainForm* form, double tolerance, const std::string& outputObjPath,
+                  WavefrontOBJ& clothing, FinishingState& state);
+// Under "Weld clothing". The amount is read before anything is loaded or written.
+void WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
+               FinishingState& state);
+
+// ---- (c) Regroup ---------------------------------------------------------------------------
+
+// Reloads clothing from outputObjPath, regroups it by bodyGroupPath, writes it back, and gives
+// every selected delta mesh the new per-face groups.
+void RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool skirtMode,
+                     const std::string& outputObjPath, WavefrontOBJ& clothing,
+                     FinishingState& state);
+// Unless "Use advanced options" and "Do not regroup OBJ" are both checked; skirt mode is "Skirt".
+void RegroupStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
+                  FinishingState& state);
+
+// ---- (d) Figure morphs ---------------------------------------------------------------------
+
+// Reloads clothing from outputObjPath and adds every selected morph's deltas to targetTree as a
+// morph with a body dial. What AddMorph answers is not looked at.
+void AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
+                          WavefrontOBJ& clothing, FinishingState& state);
+// Under "Transfer morphs".
+void FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
+                       WavefrontOBJ& clothing, FinishingState& state);
+
+// ---- (e) Skirt handles ---------------------------------------------------------------------
+
+// Reloads clothing from outputObjPath, appends the skirt-handle mesh after every clothing
+// vertex, and writes it back.
+void AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
+                     const std::string& outputObjPath, WavefrontOBJ& clothing);
+// Under "Skirt" and "Add skirt handles".
+void SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing);
+
+// ---- All of them ---------------------------------------------------------------------------
+
+// The five stages in order, each under its condition; the settings dialog is SettingsForm.
+void RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
+                        const FinishingPaths& paths, WavefrontOBJ& clothing);
+
+// The clothing mesh emptied (filters kept) and read again from path.
+void ReloadClothing(WavefrontOBJ& clothing, const std::string& path);

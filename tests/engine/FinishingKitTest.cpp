@@ -1,0 +1,163 @@
+// The finishing stages on the figure kit: Figure A's shirt (morphs Loose and Belly) and skirt
+// finished for Figure B, with Figure B's groups.txt, skirt_bones.obj and target templates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/MainForm.h"
+#include "app/forms/SettingsForm.h"
+#include "engine/FinishingStages.h"
+#include "figure/cr2Node.h"
+#include "tests/app/ShellFixture.h"
+#include "tools/figurekit/BodyParts.h"
+#include "tools/figurekit/FigureKit.h"
+#include "tools/figurekit/Garments.h"
+#include "tools/figurekit/KitFigures.h"
+
+namespace {
+
+constexpr double kSixDecimals = 2e-6;
+
+class FinishingKitTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        const figurekit::KitResult kit = figurekit::WriteFigureKit(
+            {dataFolder, dataFolder + "\\runtime", /*lowOnly=*/true, /*seed=*/1});
+        ASSERT_EQ(kit.error, "");
+        MainForm->WeldEdit->SetText("1");
+    }
+
+    // Loads the garment's figure file and the target template, puts the garment's mesh where the
+    // converted clothing would be, and runs every stage.
+    void Finish(const std::string& garment, int variant) {
+        const std::string geometries = dataFolder + "\\runtime\\Runtime\\geometries\\Fitloom Kit\\";
+        const std::string library =
+            dataFolder + "\\runtime\\Runtime\\libraries\\character\\Fitloom Kit\\";
+        std::string error;
+        ASSERT_TRUE(clothingTree_.LoadCr2File(library + garment + ".cr2", error)) << error;
+        ASSERT_TRUE(targetTree_.LoadCr2File(
+            dataFolder + "\\figures\\FigureB\\figure" + std::to_string(variant) + ".cr2", error))
+            << error;
+        source_.Load(geometries + garment + ".obj");
+        ASSERT_FALSE(source_.vertices.empty());
+        paths_ =
+            MakeFinishingPaths(geometries + garment + ".obj", dataFolder + "\\out.obj", "FigureB");
+        ASSERT_TRUE(source_.Export(paths_.outputObjPath));
+        WavefrontOBJ clothing;
+        RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing);
+        output_.Load(paths_.outputObjPath);
+    }
+
+    // The morph's deltas as the saved output figure holds them, against the output mesh.
+    std::vector<Vector> SavedMorph(const std::string& name) {
+        EXPECT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\out.cr2"));
+        cr2Node saved;
+        std::string error;
+        EXPECT_TRUE(saved.LoadCr2File(dataFolder + "\\out.cr2", error)) << error;
+        WavefrontOBJ base = output_;
+        base.BuildGroupVertices();
+        WavefrontOBJ moved = base;
+        saved.ApplyMorph(name, base, moved);
+        std::vector<Vector> deltas;
+        for (std::size_t v = 0; v < base.vertices.size(); ++v)
+            deltas.push_back(moved.vertices[v] - base.vertices[v]);
+        return deltas;
+    }
+
+    static std::set<std::string> BodyPartNames() {
+        std::set<std::string> names;
+        for (int part = 0; part < figurekit::kPartCount; ++part)
+            names.insert(figurekit::PartName(part));
+        return names;
+    }
+
+    cr2Node clothingTree_, targetTree_;
+    FinishingPaths paths_;
+    WavefrontOBJ source_, output_;
+};
+
+TEST_F(FinishingKitTest, ShirtMorphsReachTheOutputFigureRegroupedForTheTarget) {
+    MainForm->MorphCheck->SetChecked(true);
+    Finish("Shirt", 5);
+    ASSERT_EQ(output_.vertices.size(), source_.vertices.size());
+    EXPECT_EQ(targetTree_.GetMorphNames(), (std::vector<std::string>{"Loose", "Belly"}));
+
+    const std::set<std::string> parts = BodyPartNames();
+    for (const std::string& group : output_.faceGroups) EXPECT_TRUE(parts.count(group)) << group;
+
+    const figurekit::Garment shirt =
+        figurekit::MakeShirt(figurekit::MakeSkeleton(figurekit::KitFigures()[0]));
+    for (const figurekit::GarmentMorph& morph : shirt.morphs) {
+        SCOPED_TRACE(morph.name);
+        const std::vector<Vector> saved = SavedMorph(morph.name);
+        ASSERT_EQ(saved.size(), morph.deltas.size());
+        double worst = 0;
+        for (std::size_t v = 0; v < saved.size(); ++v)
+            worst = std::max(worst, (saved[v] - morph.deltas[v]).Length());
+        EXPECT_LT(worst, kSixDecimals);
+    }
+}
+
+TEST_F(FinishingKitTest, WeldKeepsTheShirtsMorphsInStepWithItsVertices) {
+    MainForm->MorphCheck->SetChecked(true);
+    MainForm->WeldCheck->SetChecked(true);
+    MainForm->WeldEdit->SetText("1000000");  // 0.1 model units: merges neighbours
+    WavefrontOBJ welded = [&] {
+        WavefrontOBJ mesh;
+        mesh.Load(dataFolder + "\\runtime\\Runtime\\geometries\\Fitloom Kit\\Shirt.obj");
+        mesh.Weld(0.1);
+        return mesh;
+    }();
+    Finish("Shirt", 5);
+    ASSERT_LT(output_.vertices.size(), source_.vertices.size());
+    EXPECT_EQ(output_.vertices.size(), welded.vertices.size());
+    for (const char* name : {"Loose", "Belly"}) {
+        const std::vector<Vector> saved = SavedMorph(name);
+        EXPECT_EQ(saved.size(), output_.vertices.size());
+        double largest = 0;
+        for (const Vector& d : saved) largest = std::max(largest, d.Length());
+        EXPECT_GT(largest, 0) << name;
+    }
+}
+
+TEST_F(FinishingKitTest, DoNotRegroupKeepsTheShirtsOwnGroups) {
+    SettingsForm->UseAdvancedCheck->SetChecked(true);
+    SettingsForm->RegroupCheck->SetChecked(true);
+    Finish("Shirt", 5);
+    EXPECT_EQ(output_.faceGroups, source_.faceGroups);
+    EXPECT_TRUE(targetTree_.GetMorphNames().empty());
+}
+
+struct SkirtCase {
+    const char* label;
+    bool addBones;
+};
+
+TEST_F(FinishingKitTest, SkirtHandlesComeAfterEveryClothingVertexOnlyWhenAsked) {
+    for (const SkirtCase c : {SkirtCase{"WithHandles", true}, SkirtCase{"WithoutHandles", false}}) {
+        SCOPED_TRACE(c.label);
+        MainForm->SkirtCheck->SetChecked(true);
+        MainForm->AddBonesCheck->SetChecked(c.addBones);
+        MainForm->MorphCheck->SetChecked(true);
+        clothingTree_ = cr2Node();
+        targetTree_ = cr2Node();
+        Finish("Skirt", 1);
+        WavefrontOBJ handles;
+        handles.Load(paths_.skirtHandlePath);
+        ASSERT_FALSE(handles.vertices.empty());
+        const std::size_t clothingCount = source_.vertices.size();
+        ASSERT_EQ(output_.vertices.size(),
+                  clothingCount + (c.addBones ? handles.vertices.size() : 0));
+        for (std::size_t v = 0; v < clothingCount; ++v)
+            EXPECT_LT((output_.vertices[v] - source_.vertices[v]).Length(), 1e-5) << v;
+        for (std::size_t v = clothingCount; v < output_.vertices.size(); ++v)
+            EXPECT_LT((output_.vertices[v] - handles.vertices[v - clothingCount]).Length(), 1e-5);
+        EXPECT_FALSE(targetTree_.GetMorphNames().empty());
+    }
+}
+
+}  // namespace
