@@ -221,6 +221,7 @@ void TMainForm::BindHandlers() {
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnClose = [this](TObject* sender) { FormClose(sender); };
     QualityCombo->OnChange = [this](TObject* sender) { QualityComboChange(sender); };
+    ActionPages->OnChange = [this](TObject* sender) { ActionPagesChange(sender); };
     SkirtCheck->OnClick = [this](TObject* sender) { SkirtCheckClick(sender); };
     PokeCheck->OnClick = [this](TObject* sender) { PokeCheckClick(sender); };
     WeldCheck->OnClick = [this](TObject* sender) { WeldCheckClick(sender); };

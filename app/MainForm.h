@@ -123,11 +123,16 @@ class TMainForm : public TForm {
     void FormClose(TObject* Sender);
 
     void QualityComboChange(TObject* Sender);
+    void ActionPagesChange(TObject* Sender);
     void SkirtCheckClick(TObject* Sender);
     void PokeCheckClick(TObject* Sender);
     void WeldCheckClick(TObject* Sender);
 
     void TweakFixMorphs1Click(TObject* Sender);
+
+    // Refills MorphList from the From figure's morph_list.txt and enables "JCM" when the
+    // figure has a jcm.txt.
+    void LoadMorphList();
 
     void HelpBtnClick(TObject* Sender);  // every "?" button
     void Topics1Click(TObject* Sender);

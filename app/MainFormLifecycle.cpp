@@ -4,7 +4,11 @@
 #include "app/FigureCatalogue.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
+#include "app/RuntimeFolders.h"
+#include "app/RuntimeList.h"
 #include "app/ScrambleAlphabet.h"
+#include "app/SettingsLoad.h"
+#include "app/forms/SettingsForm.h"
 #include "platform/Path.h"
 
 void TMainForm::FormCreate(TObject*) {
@@ -34,7 +38,23 @@ void TMainForm::FormShow(TObject*) {
     LoadFigureList(*this, false);
     LoadFigureList(*this, true);
     SortFigureList(figures);
+
+    runtimes = ReadRuntimeList(dataFolder + "\\runtime_list.txt");
+    if (SettingsForm != nullptr) {
+        SettingsForm->runtimes = runtimes;
+        // Without settings the user must choose them, or the program does not start.
+        if (!LoadSettings(*SettingsForm) && SettingsForm->ShowModal() != mrOk) {
+            Close();
+            return;
+        }
+    }
+    CreateRuntimeFolders(runtimes);
+
     FillFigureLists(*this);
+    if (figures.empty())
+        return;  // the window is closing after its message
+    LoadMorphList();
+    ActionPagesChange(this);
 }
 
 void TMainForm::FormClose(TObject*) {

@@ -314,6 +314,7 @@ TEST_F(FigureCatalogueTest, FirstShowingFillsTheListsSorted) {
 TEST(FigureCatalogueStartTest, AnEmptyCatalogueEndsTheProgramAfterAMessage) {
     WorkingFolder folder;
     folder.Write("figure_list.txt", "\r\n");
+    folder.Write("settings.ini", kStartSettings);
     HeadlessBackend backend;
     backend.ExpectMessageBox(IDOK);
 

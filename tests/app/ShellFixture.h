@@ -17,6 +17,10 @@
 inline constexpr const char* kOneFigureCatalogue =
     "Figure A\r\n\r\nFigureA^Figure A^FigA\r\n1 1 1\r\n0 0 0\r\n";
 
+// A settings.ini that loads, so that the first showing asks for no settings.
+inline constexpr const char* kStartSettings =
+    "<Blank>\r\n<Blank>\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+
 // The program takes its data folder from the working directory, so a test moves into a
 // temporary folder and back.
 class WorkingFolder {
@@ -48,11 +52,13 @@ class WorkingFolder {
 };
 
 // The whole shell, created as start-up creates it, without running the loop, in a data folder
-// with a catalogue of one figure (a test may write its own before the window is first shown).
+// with a catalogue of one figure and settings that load (a test may write its own before the
+// window is first shown).
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
         folder_.Write("figure_list.txt", kOneFigureCatalogue);
+        folder_.Write("settings.ini", kStartSettings);
         CreateFitloomForms(app_.App());
     }
     ~ShellTest() override { ForgetFitloomForms(); }

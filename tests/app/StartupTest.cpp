@@ -21,6 +21,7 @@ namespace {
 TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
     WorkingFolder folder;
     folder.Write("figure_list.txt", kOneFigureCatalogue);
+    folder.Write("settings.ini", kStartSettings);
     folder.Write("debug.txt", "last run's line\r\nand another\r\n");
     HeadlessBackend backend;
     backend.QueueLoopAction([&] {
@@ -47,6 +48,7 @@ TEST(StartupTest, TakesEveryDataPathFromTheWorkingDirectory) {
 TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
     WorkingFolder folder;
     folder.Write("figure_list.txt", kOneFigureCatalogue);
+    folder.Write("settings.ini", kStartSettings);
     HeadlessBackend backend;
     backend.QueueLoopAction([] {
         struct Created {
@@ -73,6 +75,7 @@ TEST(StartupTest, CreatesTheEightFormsAndShowsOnlyTheMainWindow) {
 TEST(StartupTest, AnExceptionEscapingTheLoopIsShownAndTheProgramEnds) {
     WorkingFolder folder;
     folder.Write("figure_list.txt", kOneFigureCatalogue);
+    folder.Write("settings.ini", kStartSettings);
     HeadlessBackend backend;
     backend.QueueLoopAction([] { throw std::runtime_error("Out of luck."); });
 
@@ -86,6 +89,7 @@ TEST(StartupTest, AnExceptionEscapingTheLoopIsShownAndTheProgramEnds) {
 TEST(StartupTest, RunsOnWhenTheDebugLogCannotBeCreated) {
     WorkingFolder folder;
     folder.Write("figure_list.txt", kOneFigureCatalogue);
+    folder.Write("settings.ini", kStartSettings);
     std::filesystem::create_directory(folder.Native("debug.txt"));  // a folder in its way
     HeadlessBackend backend;
     backend.QueueLoopAction([] {

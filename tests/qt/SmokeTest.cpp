@@ -89,6 +89,9 @@ TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
     // Without a figure in the catalogue start-up ends before the window appears.
     std::ofstream("figure_list.txt", std::ios::binary)
         << "Figure A\r\n\r\nFigureA^Figure A^FigA\r\n1 1 1\r\n0 0 0\r\n";
+    // With settings that load, start-up asks for none.
+    std::ofstream("settings.ini", std::ios::binary)
+        << "<Blank>\r\n<Blank>\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
     QtBackend& backend = SharedQtBackend();
     bool mainWindowShown = false;
     QTimer closer;

@@ -18,8 +18,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The dialog starts from a data folder without settings, as at the first start.
 class SettingsFormTest : public ShellTest {
   protected:
+    SettingsFormTest() { std::filesystem::remove(folder_.Native("settings.ini")); }
+
     TSettingsForm& Form() { return *SettingsForm; }
 
     // Shows the dialog modally; act plays the user and must close it.
