@@ -28,6 +28,9 @@ class FinishingKitTest : public ShellTest {
         const figurekit::KitResult kit = figurekit::WriteFigureKit(
             {dataFolder, dataFolder + "\\runtime", /*lowOnly=*/true, /*seed=*/1});
         ASSERT_EQ(kit.error, "");
+        // The first progress step shows the main window; its first showing loads settings.ini,
+        // so it runs here, before a test sets its options.
+        MainForm->Show();
         MainForm->WeldEdit->SetText("1");
     }
 
