@@ -3,6 +3,7 @@
 // regrouping the faces into a figure's body groups. Corner indices are stored as read, so every
 // lookup by a corner index checks it first, and an index outside its list stays outside.
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "app/Globals.h"
 #include "app/Reporting.h"
 #include "engine/Grouper.h"
+#include "geometry/FaceCentroid.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 
@@ -132,22 +134,6 @@ class WeldGrid {
     std::unordered_map<std::uint64_t, std::pair<std::int32_t, std::int32_t>> cells_;  // first, last
     std::vector<std::int32_t> next_;  // per kept position: the next one of its cell, or -1
 };
-
-// The mean of the positions of the corners with a vertex; false when there is none.
-bool Centroid(const WavefrontOBJ& mesh, const std::vector<facePoint>& face, Vector& centroid) {
-    Vector sum = zeroVector;
-    int count = 0;
-    for (const facePoint& corner : face) {
-        if (!InList(corner.vertexIndex, mesh.vertices.size()))
-            continue;
-        sum += mesh.vertices[corner.vertexIndex];
-        ++count;
-    }
-    if (count == 0)
-        return false;
-    centroid = sum / static_cast<double>(count);
-    return true;
-}
 
 bool KeepsSkirtGroup(const std::string& group) {
     return group.compare(0, 5, "skirt") == 0;
@@ -279,12 +265,12 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 100 == 0)
             SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
-        Vector centroid;
-        if (!Centroid(*this, faces[i], centroid))
+        const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
+        if (!centroid)
             continue;  // no position to classify: the face keeps its group
         if (skirtMode && KeepsSkirtGroup(faceGroups[i]))
             continue;
-        faceGroups[i] = grouper.GroupFor(centroid, faceGroups[i], -1);
+        faceGroups[i] = grouper.GroupFor(*centroid, faceGroups[i], -1);
     }
     LogGroupsLeftOut(*this);
 }

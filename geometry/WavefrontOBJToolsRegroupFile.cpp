@@ -14,6 +14,7 @@
 #include "app/Reporting.h"
 #include "engine/TextCursor.h"
 #include "engine/WholeFile.h"
+#include "geometry/FaceCentroid.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 
@@ -27,10 +28,6 @@ struct RegionFile {
     std::vector<std::string> groupNames;  // skirt groups first in skirt mode
     std::string brokenRecord;             // the record a number failed in; "" when none did
 };
-
-bool InList(std::int32_t index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
 
 // In skirt mode only what follows the first "#SKIRT#" line counts (nothing when there is none).
 void StartRecords(TextCursor& cursor, bool skirtMode, RegionFile& file) {
@@ -122,21 +119,6 @@ std::optional<RegionFile> LoadRegions(const std::string& path, bool skirtMode, b
         return std::nullopt;
     }
     return file;
-}
-
-// The mean of the positions of the corners with a vertex; nothing when there is none.
-std::optional<Vector> Centroid(const WavefrontOBJ& mesh, const std::vector<facePoint>& face) {
-    Vector sum = zeroVector;
-    int count = 0;
-    for (const facePoint& corner : face) {
-        if (!InList(corner.vertexIndex, mesh.vertices.size()))
-            continue;
-        sum += mesh.vertices[corner.vertexIndex];
-        ++count;
-    }
-    if (count == 0)
-        return std::nullopt;
-    return sum / static_cast<double>(count);
 }
 
 // A chosen left name on a right face (or the reverse) keeps the face's side.
@@ -236,7 +218,7 @@ void WavefrontOBJ::RegroupByPlaneFile(const std::string& path, bool skirtMode) {
     int previous = -1;  // the name chosen for the last face that had one
     for (std::size_t i = 0; i < count; ++i) {
         ReportProgress(i, count);
-        const std::optional<Vector> centroid = Centroid(*this, faces[i]);
+        const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
         if (!centroid)
             continue;  // no position to classify: the face keeps its group
         const int chosen = LastPassingName(planes, *centroid);
@@ -258,7 +240,7 @@ void WavefrontOBJ::RegroupBySphereFile(const std::string& path, bool skirtMode) 
     const std::size_t count = FaceCount(*this);
     for (std::size_t i = 0; i < count; ++i) {
         ReportProgress(i, count);
-        const std::optional<Vector> centroid = Centroid(*this, faces[i]);
+        const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
         if (!centroid)
             continue;  // no position to classify: the face keeps its group
         const group& sphere = file->records[ChosenSphere(file->records, *centroid, skirtMode)];
