@@ -20,7 +20,10 @@ std::string GetField(const std::string& text, char separator, int n) {
 }
 
 std::string FileNameOfPath(const std::string& path) {
+    // A rooted path ("\home\...", every absolute path here) or a network path starts with empty
+    // components; the scan starts at the first named one.
     std::string_view rest = path;
+    rest.remove_prefix(std::min(rest.find_first_not_of('\\'), rest.size()));
     std::string_view last;
     while (true) {
         std::size_t end = rest.find('\\');

@@ -31,7 +31,7 @@ TEST(TextUtilsTest, GetFieldReturnsLongFieldsWhole) {
     EXPECT_EQ(GetField("a " + longField + " b", ' ', 2), longField);
 }
 
-TEST(TextUtilsTest, FileNameOfPathStopsAtTheFirstEmptyComponent) {
+TEST(TextUtilsTest, FileNameOfPathStopsAtTheFirstEmptyComponentAfterTheRoot) {
     struct Case {
         const char* path;
         const char* name;
@@ -43,7 +43,9 @@ TEST(TextUtilsTest, FileNameOfPathStopsAtTheFirstEmptyComponent) {
         {"gown.cr2", "gown.cr2"},
         {"C:/dresses/gown.cr2", "C:/dresses/gown.cr2"},
         {"", ""},
-        {"\\\\server\\share\\a.obj", ""},
+        {"\\\\server\\share\\a.obj", "a.obj"},
+        {"\\home\\user\\gown.cr2", "gown.cr2"},
+        {"\\", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
