@@ -126,3 +126,41 @@ TEST_F(ConvertClothingTest, RunsThatStopBeforeWritingReportTheirTopicError) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PlainStopCase {
+    const char* label;
+    const char* pokeAmount;  // nullptr: poke-through off
+    bool sameFigure;
+    const char* status;  // "" : any error text
+};
+
+// Stops without a help topic; none of them leaves an influence file or an output.
+TEST_F(ConvertClothingTest, StopsWithoutTopicLeaveNothingWritten) {
+    const PlainStopCase cases[] = {
+        {"SameFigure", nullptr, true, "ERROR: Converting between same figure."},
+        {"PokeAmountNotANumber", "thick", false, ""},
+    };
+    for (const PlainStopCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        MainForm->PokeCheck->SetChecked(c.pokeAmount != nullptr);
+        if (c.pokeAmount != nullptr)
+            MainForm->PokeEdit->SetText(c.pokeAmount);
+        MainForm->ToCombo->SetItemIndex(
+            RowOf(*MainForm->ToCombo, c.sameFigure ? "Figure A" : "Figure B"));
+
+        ConvertClothing(MainForm);
+
+        EXPECT_EQ(Status().rfind("ERROR: ", 0), 0u) << Status();
+        if (*c.status != '\0') {
+            EXPECT_EQ(Status(), c.status);
+        }
+        EXPECT_FALSE(
+            platform::FileExists(dataFolder + "\\influences\\Figure A - Shirt.obj_low_noHHF.inf"));
+        EXPECT_FALSE(platform::FileExists(DefaultOutputObjPath(runtime_, "Figure B", "Shirt.obj")));
+        EXPECT_FALSE(platform::FileExists(DefaultOutputCr2Path(runtime_, "Figure B", "Shirt.cr2")));
+    }
+}
+
+}  // namespace
