@@ -100,14 +100,6 @@ bool ChooseFigures(ConversionRun& run) {
     return true;
 }
 
-// The clothing figure file's own name. FileNameOfPath gives "" for a path that begins with a
-// backslash, as every absolute path does on a system without drive letters, and the outputs
-// would be named after nothing; such a path is read from its first component instead.
-std::string ClothingFileName(const std::string& clothingPath) {
-    const std::size_t first = clothingPath.find_first_not_of('\\');
-    return first == std::string::npos ? std::string() : FileNameOfPath(clothingPath.substr(first));
-}
-
 // Steps 6 to 9: the clothing, its runtime folder and the output figure file's path.
 bool ChooseClothingAndOutputCr2(ConversionRun& run) {
     TMainForm& form = run.form;
@@ -118,7 +110,7 @@ bool ChooseClothingAndOutputCr2(ConversionRun& run) {
     Status(run, "Reading clothing cr2 name.");
 
     run.clothingPath = form.ClothingOpenDialog->FileName();
-    run.clothingFileName = ClothingFileName(run.clothingPath);
+    run.clothingFileName = FileNameOfPath(run.clothingPath);
     Log(run, "Cr2 base file name: ");
     Log(run, "\t" + run.clothingFileName);
     Log(run, "Clothing cr2 file: ");
