@@ -1,0 +1,401 @@
+#include "engine/AddMorphs.h"
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/MainForm.h"
+#include "app/Reporting.h"
+#include "app/RunningBatchJob.h"
+#include "app/forms/SettingsForm.h"
+#include "engine/ConversionPaths.h"
+#include "engine/DataFileName.h"
+#include "engine/FixMorphDelta.h"
+#include "engine/FixMorphFile.h"
+#include "engine/GetInfluences.h"
+#include "engine/InfluenceFilePath.h"
+#include "engine/MorphClothing.h"
+#include "engine/OutputPaths.h"
+#include "engine/Thumbnails.h"
+#include "figure/cr2Node.h"
+#include "geometry/TextUtils.h"
+#include "geometry/WavefrontOBJ.h"
+#include "platform/DateTime.h"
+#include "platform/NumberText.h"
+#include "platform/Path.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+// ChooseOutputCr2Path names its default "<name> - <clothing file>"; this name gives
+// "Morphing - <clothing file>".
+constexpr const char* kOutputPrefixName = "Morphing";
+
+struct AddMorphsRun {
+    AddMorphsRun(TMainForm& runForm, const std::string& folder)
+        : form(runForm), dataFolder(folder) {}
+
+    TMainForm& form;
+    std::string dataFolder;
+    FigureInfo from;
+    std::string clothingPath;
+    std::string runtimeFolder;
+    std::string outputCr2Path;
+    cr2Node clothingTree;
+    ClothingMeshPath mesh;
+    WavefrontOBJ clothing;
+    WavefrontOBJ base;  // the From template
+    InfluenceTable influences;
+    std::int32_t figureNum = 0;
+    std::size_t vertexCount = 0;
+    std::size_t faceCount = 0;
+    double startSeconds = 0.0;
+    std::string tempPath;
+};
+
+// One added morph: how AddMorph links it.
+struct MorphLink {
+    std::string name;
+    bool addBodyDial = true;
+    bool linkToParameter = false;
+    std::string actor, parameter, factor;
+};
+
+// A morph with its own dial on the BODY actor.
+MorphLink DialedMorph(const std::string& name) {
+    MorphLink link;
+    link.name = name;
+    return link;
+}
+
+// FileNameOfPath gives "" for a path whose first component is empty, which is every absolute
+// path here ("\tmp\...") and a network path; the file name is still its last component.
+std::string ClothingFileName(const std::string& path) {
+    const std::size_t first = path.find_first_not_of('\\');
+    return first == std::string::npos ? std::string() : FileNameOfPath(path.substr(first));
+}
+
+bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error,
+          const std::string& topic = "") {
+    LogLine(&run.form, logLine);
+    if (topic.empty())
+        ReportError(&run.form, error);
+    else
+        ReportErrorWithTopic(&run.form, error, topic);
+    return false;
+}
+
+bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    LogLine(&form, "");
+    LogLine(&form, "Starting conversion: Add Morphs");
+    if (form.runtimes.empty())
+        return Stop(run, "Aborting conversion: no runtime directories defined.",
+                    "No Runtime directories are defined.", "no_runtime");
+    LogList(&form, "Runtime list", form.runtimes);
+    const int row = form.FromCombo->ItemIndex();
+    if (row < 0 || row >= static_cast<int>(form.fromFigureIndex.size()) ||
+        form.fromFigureIndex[row] < 0 ||
+        form.fromFigureIndex[row] >= static_cast<int>(form.figures.size()))
+        return Stop(run, "Aborting conversion: no source figure chosen",
+                    "No source figure chosen.");
+    run.from = form.figures[form.fromFigureIndex[row]];
+    LogLine(&form, "Converting from " + run.from.name);
+    return true;
+}
+
+bool FindClothingAndOutput(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    SetProgress(&form, 0);
+    run.startSeconds = platform::MonotonicSeconds();
+    SetStatusCaption(&form, "");
+    form.ProgressLbl->SetFontColor(clBlack);
+    ShowStatus(&form, "Reading clothing cr2 name.");
+    run.clothingPath = form.ClothingOpenDialog->FileName();
+    const std::string clothingFileName = ClothingFileName(run.clothingPath);
+    LogLine(&form, "Cr2 base file name: ");
+    LogLine(&form, "\t" + clothingFileName);
+    LogLine(&form, "Clothing cr2 file: ");
+    LogLine(&form, "\t" + run.clothingPath);
+    const int runtime = FindRuntimeFolder(form.runtimes, run.clothingPath);
+    if (runtime < 0)
+        return Stop(run, "Aborting conversion: clothing not in valid runtime folder",
+                    "Clothing not in valid Runtime directory.", "clothing_not_in_runtime");
+    run.runtimeFolder = form.runtimes[runtime];
+
+    ShowStatus(&form, "Getting output cr2 name.");
+    const std::optional<std::string> output =
+        ChooseOutputCr2Path(form, run.runtimeFolder, kOutputPrefixName, clothingFileName);
+    if (!output) {
+        LogLine(&form, "User cancelled conversion while choosing cr2 save location");
+        ShowStatus(&form, "Conversion cancelled.");
+        return false;
+    }
+    run.outputCr2Path = *output;
+    LogLine(&form, "Output cr2 file name: ");
+    LogLine(&form, "\t" + run.outputCr2Path);
+    return true;
+}
+
+bool LoadClothingTree(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    ShowStatus(&form, "Loading clothing cr2 file.");
+    std::string error;
+    if (!run.clothingTree.LoadCr2File(run.clothingPath, error))
+        return Stop(run, "Aborting conversion: could not load clothing cr2 file",
+                    "Could not load clothing CR2file: " + error);
+    run.figureNum = run.clothingTree.figureNum;
+    run.mesh = FindClothingMeshPath(run.runtimeFolder, run.clothingTree);
+    LogLine(&form, "Clothing object file: ");
+    LogLine(&form, "\t" + run.mesh.objPath);
+    LogLine(&form, "Clothing object base file name: ");
+    LogLine(&form, "\t" + run.mesh.objFileName);
+    return true;
+}
+
+void LoadClothingMesh(AddMorphsRun& run) {
+    run.clothing = WavefrontOBJ();
+    run.clothing.Load(run.mesh.objPath, false);
+    run.vertexCount = run.clothing.vertices.size();
+    run.faceCount = run.clothing.faces.size();
+}
+
+// Asks the user once to locate a mesh that is not where the figure file says.
+bool LocateClothingMesh(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    const std::string quoted = "\"" + run.mesh.objFileName + "\"";
+    LogLine(&form, "Clothing object not found.  asking user to locate...");
+    const std::string text = "FL could not find the clothing obj file " + quoted + " at:\n\n" +
+                             run.mesh.objPath + "\n\nWould you like to locate the " + quoted +
+                             " file yourself?";
+    if (Application->MessageBox(text, "Could not locate clothing OBJ file", MB_YESNO) != IDYES) {
+        LogLine(&form, "\tUser declined to locate clothing object.");
+        return Stop(run, "Aborting conversion: could not load clothing object",
+                    "Could not load clothing OBJ file.", "no_clothing_obj");
+    }
+    LogLine(&form, "\tUser locating file...");
+    if (!form.ObjOpenDialog->Execute()) {
+        LogLine(&form, "\tUser cancelled out of clothing object locate dialog");
+        return Stop(run, "Aborting conversion: could not load clothing object",
+                    "Could not load clothing OBJ file.", "no_clothing_obj");
+    }
+    run.mesh.objPath = form.ObjOpenDialog->FileName();
+    LogLine(&form, "\tNew clothing obj file location: ");
+    LogLine(&form, "\t\t" + run.mesh.objPath);
+    LoadClothingMesh(run);
+    if (run.clothing.vertices.empty())
+        return Stop(run,
+                    "Aborting conversion: could not load clothing object from user-specified file",
+                    "Could not load clothing OBJ file.", "no_clothing_obj");
+    return true;
+}
+
+bool LoadMeshes(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    ShowStatus(&form, "Loading clothing object.");
+    LoadClothingMesh(run);
+    if (run.clothing.vertices.empty()) {
+        if (form.batchMode)
+            return Stop(run, "Clothing object not found.", "Could not load clothing OBJ file.",
+                        "no_clothing_obj");
+        if (!LocateClothingMesh(run))
+            return false;
+    }
+    LogLine(&form, "Clothing object loaded");
+
+    ShowStatus(&form, "Loading source figure template.");
+    run.base.LoadVertexList(run.from.vertexListPath);
+    if (run.base.vertices.empty())
+        return Stop(run, "Aborting conversion: could not load base figure object",
+                    "Could not load base OBJ file.");
+    LogLine(&form, "Base figure object loaded");
+    return true;
+}
+
+bool LoadInfluences(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    const std::string path = InfluenceFilePath(form, run.from.name, run.mesh.objFileName);
+    LogLine(&form, "Influences file name: ");
+    LogLine(&form, "\t" + path);
+    const bool save = SettingsForm == nullptr || !SettingsForm->UseAdvancedCheck->Checked() ||
+                      SettingsForm->InfluencesCheck->Checked();
+    const bool faster = SettingsForm != nullptr && SettingsForm->NewAlgorithmCheck->Checked();
+    LogLine(&form, "Loading influences");
+    const std::string error =
+        GetInfluences(path, run.base.vertices, run.clothing.vertices, run.influences, save, faster);
+    if (!error.empty())
+        return Stop(run, error, error);
+    LogLine(&form, "Done getting influences");
+    return true;
+}
+
+// Moves the clothing from the plain template to morphed, reads the result back from temp.obj
+// and adds it to the clothing tree.
+bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& fixDeltas,
+                 const MorphLink& link) {
+    const std::string error =
+        MorphClothing(run.base, morphed, fixDeltas, run.clothing, run.tempPath, run.influences);
+    if (!error.empty())
+        return Stop(run, error, error);
+    WavefrontOBJ moved;
+    moved.Load(run.tempPath, false);
+    // An older temp.obj, or one of another mesh, must not become a morph.
+    if (moved.vertices.size() != run.clothing.vertices.size())
+        return Stop(run,
+                    "Aborting conversion: could not read back morphed clothing " + run.tempPath,
+                    "Could not read morphed clothing file: " + run.tempPath);
+    run.clothingTree.AddMorph(run.clothing, moved, link.name, run.figureNum, link.addBodyDial,
+                              link.linkToParameter, link.actor, link.parameter, link.factor,
+                              /*linkToBody=*/true, /*convertUnits=*/false,
+                              /*computeDifferences=*/true);
+    return true;
+}
+
+std::string MorphsFolder(const AddMorphsRun& run) {
+    return run.dataFolder + "\\figures\\" + run.from.folder + "\\morphs\\";
+}
+
+bool AddFigureMorphs(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    static const char* const kTargetSuffix[] = {"_l.obj", "_m.obj", "_h.obj"};
+    const int quality = FixMorphQualityIndex(&form);
+    const std::vector<std::string>& rows = form.MorphList->Items();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (!form.MorphList->Selected(row))
+            continue;
+        const std::string& name = rows[row];
+        if (!IsPlainNamePart(name)) {
+            LogLine(&form, "\tSkipped the morph \"" + name + "\": its name holds a path.");
+            continue;
+        }
+        const std::string targetPath = MorphsFolder(run) + name + kTargetSuffix[quality];
+        WavefrontOBJ target;
+        target.Load(targetPath, false);
+        if (target.vertices.size() < run.base.vertices.size()) {
+            LogLine(&form, "\tSkipped the morph \"" + name + "\": could not load its target " +
+                               targetPath);
+            continue;
+        }
+        const WavefrontOBJ recipe =
+            ComposeMorphFromFixMorphs(&form, run.base, run.from.folder, name);
+        if (!AddOneMorph(run, target, recipe, DialedMorph(name)))
+            return false;
+    }
+    return true;
+}
+
+bool AddFixMorphs(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    const WavefrontOBJ noDeltas;
+    for (const FixMorph& fix : std::vector<FixMorph>(form.fixMorphs)) {
+        WavefrontOBJ morphed = ApplyFixMorphFile(&form, run.base, fix.name, 0);
+        if (!AddOneMorph(run, morphed, noDeltas, DialedMorph(fix.name)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& path, bool& opened) {
+    std::vector<std::string> lines;
+    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    opened = static_cast<bool>(file);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string SideName(const std::string& pattern, const char* upper, const char* lower) {
+    return ReplaceAll(ReplaceAll(pattern, "^", upper), "_", lower);
+}
+
+bool AddJointControlledMorphs(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    bool opened = false;
+    const std::vector<std::string> lines =
+        ReadLines(run.dataFolder + "\\figures\\" + run.from.folder + "\\jcm.txt", opened);
+    if (!opened)
+        return true;
+    std::size_t next = 0;
+    const auto read = [&]() { return next < lines.size() ? lines[next++] : std::string(); };
+    const WavefrontOBJ noDeltas;
+    while (true) {
+        while (next < lines.size() && lines[next].empty()) ++next;
+        if (next >= lines.size())
+            return true;
+        const std::string pattern = read();
+        const std::string actor = read();
+        const std::string parameter = read();
+        const std::string leftFactor = read();
+        const std::string rightFactor = read();
+        const std::string fixName =
+            run.from.folder + "_" + ReplaceAll(ReplaceAll(pattern, "^", ""), "_", "");
+        if (!IsPlainNamePart(fixName)) {
+            LogLine(&form, "\tSkipped the joint-controlled morph \"" + pattern +
+                               "\": its fix morph name holds a path.");
+            continue;
+        }
+        const struct {
+            int side;
+            const char* upper;
+            const char* lower;
+            const std::string& factor;
+        } sides[] = {{+1, "L", "l", leftFactor}, {-1, "R", "r", rightFactor}};
+        for (const auto& side : sides) {
+            WavefrontOBJ morphed = ApplyFixMorphFile(&form, run.base, fixName, side.side);
+            MorphLink link;
+            link.name = SideName(pattern, side.upper, side.lower);
+            link.addBodyDial = false;
+            link.linkToParameter = true;
+            link.actor = SideName(actor, side.upper, side.lower);
+            link.parameter = parameter;
+            link.factor = side.factor;
+            if (!AddOneMorph(run, morphed, noDeltas, link))
+                return false;
+        }
+    }
+}
+
+std::string CountText(std::size_t count) {
+    return platform::FloatToStrF(static_cast<double>(count), platform::FloatFormat::Number, 7, 0);
+}
+
+void SaveAndFinish(AddMorphsRun& run) {
+    TMainForm& form = run.form;
+    ShowStatus(&form, "Saving target clothing cr2 file.");
+    run.clothingTree.SaveCr2File(run.outputCr2Path);
+    LogLine(&form, "Clothing cr2 file saved.");
+    LogLine(&form, "Conversion completed! :)");
+    LogLine(&form, "Copying clothing thumbnails.");
+    CopyThumbnails(&form, run.clothingPath, run.outputCr2Path);
+    const std::string done = "Done(" + CountText(run.vertexCount) + " vertices, " +
+                             CountText(run.faceCount) + " polygons)  Converted in " +
+                             FormatElapsedTime(platform::DurationBetween(
+                                 run.startSeconds, platform::MonotonicSeconds()));
+    ShowStatus(&form, done);
+    RecordBatchStatus(form, done);
+}
+
+}  // namespace
+
+void AddMorphs(TMainForm* form, const std::string& dataFolder) {
+    if (form == nullptr)
+        return;
+    AddMorphsRun run(*form, dataFolder);
+    if (!ChooseFigureAndRuntimes(run) || !FindClothingAndOutput(run) || !LoadClothingTree(run) ||
+        !LoadMeshes(run) || !LoadInfluences(run))
+        return;
+    run.tempPath = MorphsFolder(run) + "temp.obj";
+    if (!AddFigureMorphs(run))
+        return;
+    if (form->AddFixCheck->Checked() && !AddFixMorphs(run))
+        return;
+    if (form->AddJCMCheck->Checked() && !AddJointControlledMorphs(run))
+        return;
+    SaveAndFinish(run);
+}
