@@ -71,13 +71,6 @@ MorphLink DialedMorph(const std::string& name) {
     return link;
 }
 
-// FileNameOfPath gives "" for a path whose first component is empty, which is every absolute
-// path here ("\tmp\...") and a network path; the file name is still its last component.
-std::string ClothingFileName(const std::string& path) {
-    const std::size_t first = path.find_first_not_of('\\');
-    return first == std::string::npos ? std::string() : FileNameOfPath(path.substr(first));
-}
-
 bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error,
           const std::string& topic = "") {
     LogLine(&run.form, logLine);
@@ -115,7 +108,7 @@ bool FindClothingAndOutput(AddMorphsRun& run) {
     form.ProgressLbl->SetFontColor(clBlack);
     ShowStatus(&form, "Reading clothing cr2 name.");
     run.clothingPath = form.ClothingOpenDialog->FileName();
-    const std::string clothingFileName = ClothingFileName(run.clothingPath);
+    const std::string clothingFileName = FileNameOfPath(run.clothingPath);
     LogLine(&form, "Cr2 base file name: ");
     LogLine(&form, "\t" + clothingFileName);
     LogLine(&form, "Clothing cr2 file: ");
