@@ -8,13 +8,11 @@ void AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
                           WavefrontOBJ& clothing, FinishingState& state) {
     ReloadClothing(clothing, outputObjPath);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
-        if (!state.Selected(i))
-            continue;
-        const auto deltas = state.deltas.find(state.morphNames[i]);
-        if (deltas == state.deltas.end())
+        WavefrontOBJ* deltas = state.SelectedDeltas(i);
+        if (deltas == nullptr)
             continue;
         // The deltas are already differences; an all-zero morph adds nothing.
-        targetTree.AddMorph(clothing, deltas->second, state.morphNames[i], targetTree.figureNum,
+        targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
                             /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
                             /*linkToBody=*/false, /*convertUnits=*/false,
                             /*computeDifferences=*/false);

@@ -24,12 +24,9 @@ void RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool ski
     const std::size_t n = state.morphNames.size();
     for (std::size_t i = 0; i < n; ++i) {
         SetProgress(form, static_cast<double>(i) / static_cast<double>(n));
-        if (!state.Selected(i))
-            continue;
-        const auto deltas = state.deltas.find(state.morphNames[i]);
-        if (deltas != state.deltas.end()) {
-            deltas->second.faceGroups = state.regroupedFaceGroups;
-            deltas->second.groups = clothing.groups;
+        if (WavefrontOBJ* deltas = state.SelectedDeltas(i)) {
+            deltas->faceGroups = state.regroupedFaceGroups;
+            deltas->groups = clothing.groups;
         }
     }
 }

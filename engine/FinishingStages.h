@@ -30,6 +30,14 @@ struct FinishingState {
     std::vector<std::string> regroupedFaceGroups;
 
     bool Selected(std::size_t i) const { return i < morphFlags.size() && morphFlags[i]; }
+
+    // The delta mesh of name i when that morph is transferred and has one, else null.
+    WavefrontOBJ* SelectedDeltas(std::size_t i) {
+        if (!Selected(i))
+            return nullptr;
+        const auto found = deltas.find(morphNames[i]);
+        return found == deltas.end() ? nullptr : &found->second;
+    }
 };
 
 // The files the stages work with (Windows form).

@@ -25,11 +25,8 @@ void WeldClothing(TMainForm* form, double tolerance, const std::string& outputOb
     const std::size_t n = state.morphNames.size();
     for (std::size_t i = 0; i < n; ++i) {
         SetProgress(form, static_cast<double>(i) / static_cast<double>(n));
-        if (!state.Selected(i))
-            continue;
-        const auto deltas = state.deltas.find(state.morphNames[i]);
-        if (deltas != state.deltas.end())
-            deltas->second.ApplyWeldMap(state.weldMap);
+        if (WavefrontOBJ* deltas = state.SelectedDeltas(i))
+            deltas->ApplyWeldMap(state.weldMap);
     }
 }
 
