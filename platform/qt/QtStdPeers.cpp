@@ -3,15 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtText.h"
@@ -184,12 +187,76 @@ QtListBoxPeer::QtListBoxPeer(QtBackend& backend, TListBox& list, QWidget* parent
     : QtControlPeer(backend, list, MakeChild<QListWidget>(parent)),
       list_(list),
       view_(static_cast<QListWidget*>(Widget())) {
-    // The model decides what a click selects (a multi-select list toggles); the view only
-    // shows the model's selection.
+    // The model decides what a click or a key selects; the view only shows the model's
+    // selection, so its own mouse and key handling is kept from the rows.
     view_->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(view_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
-        Act([this, row = index.row()] { list_.UserClickItem(row); });
-    });
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
+}
+
+namespace {
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+    return {.shift = modifiers.testFlag(Qt::ShiftModifier),
+            .ctrl = modifiers.testFlag(Qt::ControlModifier)};
+}
+
+std::optional<TListKey> ListKeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Up:
+            return TListKey::Up;
+        case Qt::Key_Down:
+            return TListKey::Down;
+        case Qt::Key_PageUp:
+            return TListKey::PageUp;
+        case Qt::Key_PageDown:
+            return TListKey::PageDown;
+        case Qt::Key_Home:
+            return TListKey::Home;
+        case Qt::Key_End:
+            return TListKey::End;
+        case Qt::Key_Space:
+            return TListKey::Space;
+        case Qt::Key_A:
+            if (event.modifiers().testFlag(Qt::ControlModifier))
+                return TListKey::SelectAll;
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool QtListBoxPeer::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == view_->viewport() && press) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        view_->setFocus(Qt::MouseFocusReason);
+        const QModelIndex index = view_->indexAt(mouse->position().toPoint());
+        if (index.isValid())
+            Act([this, row = index.row(), shift = ShiftOf(mouse->modifiers())] {
+                list_.UserClickItem(row, shift);
+            });
+        return true;
+    }
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<TListKey> listKey = ListKeyOf(*key);
+        if (!listKey)
+            return false;
+        const int rowHeight = std::max(view_->sizeHintForRow(0), 1);
+        const int pageRows = std::max(view_->viewport()->height() / rowHeight - 1, 1);
+        Act([this, listKey, shift = ShiftOf(key->modifiers()), pageRows] {
+            list_.UserKey(*listKey, shift, pageRows);
+        });
+        return true;
+    }
+    return false;
 }
 
 void QtListBoxPeer::ApplyOwn() {

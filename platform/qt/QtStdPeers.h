@@ -121,6 +121,7 @@ class QtListBoxPeer : public QtControlPeer {
 
   protected:
     void ApplyOwn() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Background BackgroundRole() const override { return Background::Base; }
 
   private:

@@ -172,6 +172,7 @@ void TListBox::SetItems(const std::vector<std::string>& items) {
     items_ = items;
     selected_.assign(items_.size(), false);
     itemIndex_ = -1;
+    anchor_ = -1;
     Changed();
 }
 
@@ -185,11 +186,15 @@ void TListBox::DeleteItem(int index) {
     CheckIndex(index, items_.size(), "TListBox::DeleteItem");
     items_.erase(items_.begin() + index);
     selected_.erase(selected_.begin() + index);
-    if (itemIndex_ == index) {
-        itemIndex_ = -1;
-    } else if (itemIndex_ > index) {
-        --itemIndex_;
-    }
+    auto follow = [index](int& row) {
+        if (row == index) {
+            row = -1;
+        } else if (row > index) {
+            --row;
+        }
+    };
+    follow(itemIndex_);
+    follow(anchor_);
     Changed();
 }
 
@@ -197,6 +202,7 @@ void TListBox::ClearItems() {
     items_.clear();
     selected_.clear();
     itemIndex_ = -1;
+    anchor_ = -1;
     Changed();
 }
 
@@ -207,6 +213,7 @@ void TListBox::SetItemIndex(int index) {
     if (index >= 0)
         selected_[index] = true;
     itemIndex_ = index;
+    anchor_ = index;
     Changed();
 }
 
@@ -227,8 +234,10 @@ void TListBox::SetSelected(int index, bool selected) {
         return;
     }
     selected_[index] = selected;
-    if (selected)
+    if (selected) {
         itemIndex_ = index;
+        anchor_ = index;
+    }
     Changed();
 }
 
@@ -236,16 +245,99 @@ int TListBox::SelCount() const {
     return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
-void TListBox::UserClickItem(int index) {
+void TListBox::SelectRange(int from, int to, bool keepOthers) {
+    if (!keepOthers)
+        std::fill(selected_.begin(), selected_.end(), false);
+    for (int row = std::min(from, to); row <= std::max(from, to); ++row) selected_[row] = true;
+}
+
+void TListBox::UserClickItem(int index, TShiftState shift) {
     CheckIndex(index, items_.size(), "TListBox::UserClickItem");
     if (!Enabled())
         return;
-    if (multiSelect_) {
+    if (!multiSelect_) {
+        SetItemIndex(index);
+    } else if (shift.shift) {
+        if (anchor_ < 0)
+            anchor_ = itemIndex_ >= 0 ? itemIndex_ : index;
+        SelectRange(anchor_, index, shift.ctrl);
+        itemIndex_ = index;
+        Changed();
+    } else if (shift.ctrl) {
         selected_[index] = !selected_[index];
         itemIndex_ = index;
+        anchor_ = index;
         Changed();
     } else {
         SetItemIndex(index);
     }
     Dispatch(OnClick);
+}
+
+int TListBox::RowForKey(TListKey key, int pageRows) const {
+    const int last = static_cast<int>(items_.size()) - 1;
+    const int step = std::max(pageRows, 1);
+    int row = itemIndex_;
+    switch (key) {
+        case TListKey::Up:
+            row = row < 0 ? 0 : row - 1;
+            break;
+        case TListKey::Down:
+            row = row + 1;
+            break;
+        case TListKey::PageUp:
+            row = row < 0 ? 0 : row - step;
+            break;
+        case TListKey::PageDown:
+            row = row < 0 ? 0 : row + step;
+            break;
+        case TListKey::Home:
+            row = 0;
+            break;
+        case TListKey::End:
+            row = last;
+            break;
+        case TListKey::Space:
+        case TListKey::SelectAll:
+            break;
+    }
+    return std::clamp(row, 0, last);
+}
+
+void TListBox::UserKey(TListKey key, TShiftState shift, int pageRows) {
+    if (!Enabled() || items_.empty())
+        return;
+    const std::vector<bool> selectedBefore = selected_;
+    const int indexBefore = itemIndex_;
+    if (key == TListKey::SelectAll) {
+        if (!multiSelect_ || !shift.ctrl)
+            return;
+        std::fill(selected_.begin(), selected_.end(), true);
+    } else if (key == TListKey::Space) {
+        if (!multiSelect_ || itemIndex_ < 0)
+            return;
+        if (shift.ctrl) {
+            selected_[itemIndex_] = !selected_[itemIndex_];
+            anchor_ = itemIndex_;
+        } else if (shift.shift) {
+            SelectRange(anchor_ < 0 ? itemIndex_ : anchor_, itemIndex_, false);
+        } else {
+            SetItemIndex(itemIndex_);
+        }
+    } else {
+        const int row = RowForKey(key, pageRows);
+        if (!multiSelect_ || (!shift.shift && !shift.ctrl)) {
+            SetItemIndex(row);
+        } else if (shift.shift) {
+            if (anchor_ < 0)
+                anchor_ = indexBefore >= 0 ? indexBefore : row;
+            SelectRange(anchor_, row, shift.ctrl);
+            itemIndex_ = row;
+        } else {
+            itemIndex_ = row;  // Ctrl moves the focus only
+        }
+    }
+    Changed();
+    if (selected_ != selectedBefore || itemIndex_ != indexBefore)
+        Dispatch(OnClick);
 }

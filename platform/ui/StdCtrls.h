@@ -7,40 +7,63 @@
 #include "platform/ui/Control.h"
 
 class TLabel : public TControl {
-public:
+  public:
     using TControl::TControl;
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { alignment_ = alignment; Changed(); }
+    void SetAlignment(TAlignment alignment) {
+        alignment_ = alignment;
+        Changed();
+    }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wrap) { wordWrap_ = wrap; Changed(); }
+    void SetWordWrap(bool wrap) {
+        wordWrap_ = wrap;
+        Changed();
+    }
 
-private:
+  private:
     TAlignment alignment_ = TAlignment::LeftJustify;
     bool wordWrap_ = false;
 };
 
 class TButton : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     // After OnClick, a non-zero modal result is given to the owning form, which closes it.
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result) { modalResult_ = result; }
 
+    // Enter presses a form's default button, Esc its cancel button.
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault) {
+        default_ = isDefault;
+        Changed();
+    }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool isCancel) {
+        cancel_ = isCancel;
+        Changed();
+    }
+
     void UserClick();
 
-private:
+  private:
     TModalResult modalResult_ = mrNone;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 class TEdit : public TWinControl {
-public:
+  public:
     TEdit(TWinControl* parent, std::string name);
 
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);  // runs OnChange when the text changes
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Changed(); }
+    void SetReadOnly(bool readOnly) {
+        readOnly_ = readOnly;
+        Changed();
+    }
     int MaxLength() const { return maxLength_; }  // 0: no limit
     void SetMaxLength(int length) { maxLength_ = length; }
 
@@ -48,36 +71,51 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     std::string text_;
     bool readOnly_ = false;
     int maxLength_ = 0;
 };
 
 class TMaskEdit : public TEdit {
-public:
+  public:
     using TEdit::TEdit;
     const std::string& EditMask() const { return editMask_; }
-    void SetEditMask(const std::string& mask) { editMask_ = mask; Changed(); }
+    void SetEditMask(const std::string& mask) {
+        editMask_ = mask;
+        Changed();
+    }
 
-private:
+  private:
     std::string editMask_;
 };
 
 class TMemo : public TWinControl {
-public:
+  public:
     TMemo(TWinControl* parent, std::string name);
 
     const std::vector<std::string>& Lines() const { return lines_; }
-    void SetLines(const std::vector<std::string>& lines) { lines_ = lines; Changed(); }
+    void SetLines(const std::vector<std::string>& lines) {
+        lines_ = lines;
+        Changed();
+    }
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Changed(); }
+    void SetReadOnly(bool readOnly) {
+        readOnly_ = readOnly;
+        Changed();
+    }
     bool BorderVisible() const { return border_; }
-    void SetBorderVisible(bool border) { border_ = border; Changed(); }
+    void SetBorderVisible(bool border) {
+        border_ = border;
+        Changed();
+    }
     TScrollStyle ScrollBars() const { return scrollBars_; }
-    void SetScrollBars(TScrollStyle style) { scrollBars_ = style; Changed(); }
+    void SetScrollBars(TScrollStyle style) {
+        scrollBars_ = style;
+        Changed();
+    }
 
-private:
+  private:
     std::vector<std::string> lines_;
     bool readOnly_ = false;
     bool border_ = true;
@@ -85,7 +123,7 @@ private:
 };
 
 class TCheckBox : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     bool Checked() const { return checked_; }
@@ -94,13 +132,13 @@ public:
 
     void UserClick();  // toggles
 
-private:
+  private:
     bool checked_ = false;
 };
 
 // Radio buttons on one parent are partners: checking one unchecks the others.
 class TRadioButton : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     bool Checked() const { return checked_; }
@@ -109,12 +147,12 @@ public:
 
     void UserClick();  // checks it
 
-private:
+  private:
     bool checked_ = false;
 };
 
 class TComboBox : public TWinControl {
-public:
+  public:
     TComboBox(TWinControl* parent, std::string name);
 
     const std::vector<std::string>& Items() const { return items_; }
@@ -132,13 +170,16 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
 };
 
+// Keys a list answers as desktop lists do.
+enum class TListKey { Up, Down, PageUp, PageDown, Home, End, Space, SelectAll };
+
 class TListBox : public TWinControl {
-public:
+  public:
     TListBox(TWinControl* parent, std::string name);
 
     const std::vector<std::string>& Items() const { return items_; }
@@ -148,25 +189,40 @@ public:
     void ClearItems();
 
     bool MultiSelect() const { return multiSelect_; }
-    void SetMultiSelect(bool multi) { multiSelect_ = multi; Changed(); }
+    void SetMultiSelect(bool multi) {
+        multiSelect_ = multi;
+        Changed();
+    }
 
+    // The current row (in a multi-select list the one with the focus), -1 for none.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);  // selects that row alone; no handler runs
     bool Selected(int index) const;
     void SetSelected(int index, bool selected);  // no handler runs
     int SelCount() const;
 
-    // A person clicking a row: selects it (toggles it in a multi-select list), runs OnClick.
-    void UserClickItem(int index);
+    // A person clicking a row, then OnClick. A click selects that row alone; in a multi-select
+    // list Ctrl toggles it and Shift selects the range from the last row clicked without Shift
+    // (Ctrl+Shift adds the range to the selection).
+    void UserClickItem(int index, TShiftState shift = {});
+    // A person pressing a key in the list: the arrows, Page Up/Down (by pageRows), Home and End
+    // move the current row and select it alone; with Shift they select the range from the
+    // anchor, with Ctrl they move only the current row (multi-select lists). Ctrl+Space toggles
+    // the current row, Ctrl+A selects every row. OnClick runs when the selection or the current
+    // row changed.
+    void UserKey(TListKey key, TShiftState shift = {}, int pageRows = 1);
 
-private:
-    std::vector<std::string> items_;
+  private:
+    int RowForKey(TListKey key, int pageRows) const;
+    void SelectRange(int from, int to, bool keepOthers);
     std::vector<bool> selected_;
+    std::vector<std::string> items_;
     int itemIndex_ = -1;
+    int anchor_ = -1;  // where a Shift range starts
     bool multiSelect_ = false;
 };
 
 class TGroupBox : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 };

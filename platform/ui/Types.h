@@ -9,8 +9,8 @@ using TColor = std::uint32_t;  // 0xRRGGBB
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clRed = 0xFF0000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clWindow = 0xFFFFFF;      // background of editable controls
-constexpr TColor clBtnFace = 0xF0F0F0;     // background of buttons and disabled edits
+constexpr TColor clWindow = 0xFFFFFF;   // background of editable controls
+constexpr TColor clBtnFace = 0xF0F0F0;  // background of buttons and disabled edits
 constexpr TColor clWindowText = 0x000000;
 
 struct TFont {
@@ -45,11 +45,17 @@ constexpr int IDYES = mrYes;
 constexpr int IDNO = mrNo;
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// The modifier keys held during a person's click or key press.
+struct TShiftState {
+    bool shift = false;
+    bool ctrl = false;
+};
 
 enum class TAlignment { LeftJustify, RightJustify, Center };
 enum class TScrollStyle { None, Horizontal, Vertical, Both };

@@ -2,11 +2,13 @@
 // translations of filters and edit masks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,7 +30,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/Path.h"
 #include "platform/qt/QtDialogs.h"
@@ -248,6 +249,34 @@ TEST_F(QtBackendTest, ModelChangesRunNoUserHandlers) {
 
 // ---- widget to model
 
+// A real click, through the view's own mouse handling.
+void ClickAt(QWidget& target, QPoint position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF local(position), global(target.mapToGlobal(position));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        modifiers);
+    QApplication::sendEvent(&target, &release);
+}
+
+void ClickRow(QListWidget& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ClickAt(*list.viewport(), list.visualItemRect(list.item(row)).center(), modifiers);
+}
+
+void PressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&target, &release);
+}
+
+std::vector<bool> ShownSelection(QListWidget& list) {
+    std::vector<bool> rows;
+    for (int row = 0; row < list.count(); ++row) rows.push_back(list.item(row)->isSelected());
+    return rows;
+}
+
 TEST_F(QtBackendTest, ButtonsAndBoxesReachTheModel) {
     View<QPushButton>(*form_->OkBtn)->click();
     EXPECT_TRUE(Saw("OkBtn.OnClick"));
@@ -281,13 +310,6 @@ TEST_F(QtBackendTest, ChoicesAndTextReachTheModel) {
     EXPECT_EQ(form_->NameEdit->Text(), "Coat.cr2");
     EXPECT_TRUE(Saw("NameEdit.OnChange"));
 
-    auto* list = View<QListWidget>(*form_->MorphList);
-    emit list->clicked(list->model()->index(2, 0));
-    EXPECT_TRUE(form_->MorphList->Selected(2));
-    EXPECT_TRUE(form_->MorphList->Selected(1)) << "a multi-select list keeps the others";
-    EXPECT_TRUE(list->item(2)->isSelected());
-    EXPECT_TRUE(Saw("MorphList.OnClick"));
-
     View<QTabWidget>(*form_->Pages)->setCurrentIndex(1);
     EXPECT_EQ(form_->Pages->ActivePageIndex(), 1);
     EXPECT_TRUE(Saw("Pages.OnChange"));
@@ -298,15 +320,32 @@ TEST_F(QtBackendTest, ChoicesAndTextReachTheModel) {
     EXPECT_TRUE(Saw("FigureList.OnChange"));
 }
 
-// A real click, through the view's own mouse handling.
-void ClickAt(QWidget& target, QPoint position) {
-    const QPointF local(position), global(target.mapToGlobal(position));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&target, &release);
+TEST_F(QtBackendTest, MultiSelectListTakesClicksWithModifiersAndKeys) {
+    form_->Show();
+    auto* list = View<QListWidget>(*form_->MorphList);
+    int clicks = 0;
+    form_->MorphList->OnClick = [&clicks](TObject*) { ++clicks; };
+
+    ClickRow(*list, 2);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{false, false, true, false}))
+        << "a plain click selects one row";
+    ClickRow(*list, 0, Qt::ControlModifier);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{true, false, true, false}));
+    ClickRow(*list, 2, Qt::ControlModifier);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{true, false, false, false}));
+    ClickRow(*list, 3, Qt::ShiftModifier);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{false, false, true, true}))
+        << "the range runs from the last row clicked without Shift";
+    EXPECT_EQ(clicks, 4);
+
+    PressKey(*list, Qt::Key_Home);
+    PressKey(*list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{true, true, false, false}));
+    PressKey(*list, Qt::Key_Down);
+    EXPECT_EQ(ShownSelection(*list), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(form_->MorphList->ItemIndex(), 2);
+    EXPECT_EQ(clicks, 7) << "every change reaches the click handler";
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(form_->MorphList->Selected(row), row == 2);
 }
 
 TEST_F(QtBackendTest, HandlersMayRefillTheListTheyWereClickedIn) {
@@ -392,7 +431,8 @@ TEST_F(QtBackendTest, MenuGrowsWithItemsAddedLater) {
 }
 
 TEST_F(QtBackendTest, FolderListOpensSubFolders) {
-    const auto root = std::filesystem::temp_directory_path() / ("fitloom_qt_folders_" + std::to_string(::getpid()));
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("fitloom_qt_folders_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Runtime" / "Geometries");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
@@ -518,7 +558,8 @@ class FileDialogAnswer {
 
 TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     QtTestApp test;
-    const auto folder = std::filesystem::temp_directory_path() / ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Dress.cr2") << "{\n}\n";

@@ -2,7 +2,10 @@
 // actions run the handlers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Vcl.h"
 #include "tests/support/HeadlessApp.h"
@@ -30,25 +33,164 @@ class ListsTest : public ::testing::Test {
     }
 };
 
-TEST_F(ListsTest, MultiSelectListTogglesRowsOnClick) {
+TEST_F(ListsTest, MultiSelectListSelectedFromCodeRunsNoHandler) {
     list->SetMultiSelect(true);
     for (int i = 0; i < 4; ++i) list->SetSelected(i, true);
     EXPECT_EQ(list->SelCount(), 4);
     EXPECT_EQ(clicks, 0) << "selecting from code runs no handler";
 
-    list->UserClickItem(1);
-    list->UserClickItem(3);
-    EXPECT_EQ(Selection(), (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(list->SelCount(), 2);
-    EXPECT_EQ(list->ItemIndex(), 3);
-    EXPECT_EQ(clicks, 2);
-
-    list->UserClickItem(1);
-    EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true, false}));
-
     list->SetItemIndex(2);
     EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true, false}))
         << "ItemIndex selects that row alone";
+    EXPECT_EQ(clicks, 0);
+}
+
+// What a person does in a multi-select list of four rows, starting with row 0 selected.
+struct ListGesture {
+    const char* name;
+    std::function<void(TListBox&)> act;
+    std::vector<bool> selection;
+    int itemIndex;
+    int clicks;
+};
+
+constexpr TShiftState kCtrl{.ctrl = true};
+constexpr TShiftState kShift{.shift = true};
+constexpr TShiftState kCtrlShift{.shift = true, .ctrl = true};
+
+const ListGesture kListGestures[] = {
+    {"ClickSelectsOneRow",
+     [](TListBox& l) { l.UserClickItem(2); },
+     {false, false, true, false},
+     2,
+     1},
+    {"ClickAgainKeepsIt",
+     [](TListBox& l) {
+         l.UserClickItem(2);
+         l.UserClickItem(2);
+     },
+     {false, false, true, false},
+     2,
+     2},
+    {"CtrlClickTogglesOne",
+     [](TListBox& l) {
+         l.UserClickItem(2, kCtrl);
+         l.UserClickItem(3, kCtrl);
+         l.UserClickItem(0, kCtrl);
+     },
+     {false, false, true, true},
+     0,
+     3},
+    {"ShiftClickSelectsARange",
+     [](TListBox& l) { l.UserClickItem(2, kShift); },
+     {true, true, true, false},
+     2,
+     1},
+    {"ShiftClickRangeStartsAtTheLastPlainClick",
+     [](TListBox& l) {
+         l.UserClickItem(3);
+         l.UserClickItem(1, kShift);
+         l.UserClickItem(2, kShift);
+     },
+     {false, false, true, true},
+     2,
+     3},
+    {"CtrlShiftClickAddsARange",
+     [](TListBox& l) {
+         l.UserClickItem(2, kCtrl);
+         l.UserClickItem(3, kCtrlShift);
+     },
+     {true, false, true, true},
+     3,
+     2},
+    {"DownMovesTheSelection",
+     [](TListBox& l) {
+         l.UserKey(TListKey::Down);
+         l.UserKey(TListKey::Down);
+     },
+     {false, false, true, false},
+     2,
+     2},
+    {"ShiftDownExtends",
+     [](TListBox& l) {
+         l.UserKey(TListKey::Down, kShift);
+         l.UserKey(TListKey::Down, kShift);
+     },
+     {true, true, true, false},
+     2,
+     2},
+    {"ShiftUpShrinksBack",
+     [](TListBox& l) {
+         l.UserKey(TListKey::End, kShift);
+         l.UserKey(TListKey::Up, kShift);
+     },
+     {true, true, true, false},
+     2,
+     2},
+    {"CtrlMovesOnlyTheFocusThenSpaceToggles",
+     [](TListBox& l) {
+         l.UserKey(TListKey::Down, kCtrl);
+         l.UserKey(TListKey::Down, kCtrl);
+         l.UserKey(TListKey::Space, kCtrl);
+     },
+     {true, false, true, false},
+     2,
+     3},
+    {"HomeAndEnd",
+     [](TListBox& l) {
+         l.UserKey(TListKey::End);
+         l.UserKey(TListKey::Home);
+     },
+     {true, false, false, false},
+     0,
+     2},
+    {"PageDownByRows",
+     [](TListBox& l) { l.UserKey(TListKey::PageDown, {}, 2); },
+     {false, false, true, false},
+     2,
+     1},
+    {"UpAtTheTopChangesNothing",
+     [](TListBox& l) { l.UserKey(TListKey::Up); },
+     {true, false, false, false},
+     0,
+     0},
+    {"CtrlASelectsAll",
+     [](TListBox& l) { l.UserKey(TListKey::SelectAll, kCtrl); },
+     {true, true, true, true},
+     0,
+     1},
+};
+
+class MultiSelectGestures : public ::testing::TestWithParam<ListGesture> {};
+
+TEST_P(MultiSelectGestures, SelectAsADesktopListAndTellTheClickHandler) {
+    HeadlessApp headless;
+    TForm form{"ListForm"};
+    auto* list = form.Make<TListBox>(&form, "List");
+    list->SetItems({"Morph A", "Morph B", "Morph C", "Morph D"});
+    list->SetMultiSelect(true);
+    list->SetItemIndex(0);
+    int clicks = 0;
+    list->OnClick = [&clicks](TObject*) { ++clicks; };
+
+    GetParam().act(*list);
+    std::vector<bool> selection;
+    for (int row = 0; row < 4; ++row) selection.push_back(list->Selected(row));
+    EXPECT_EQ(selection, GetParam().selection);
+    EXPECT_EQ(list->ItemIndex(), GetParam().itemIndex);
+    EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MultiSelectGestures, ::testing::ValuesIn(kListGestures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListsTest, SingleSelectListMovesWithTheKeys) {
+    list->UserKey(TListKey::Down, kShift);
+    EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, false}));
+    list->UserKey(TListKey::End);
+    list->UserClickItem(1, kCtrl);
+    EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ListsTest, SingleSelectListKeepsOneRow) {
