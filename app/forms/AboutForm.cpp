@@ -60,6 +60,8 @@ TAboutForm::TAboutForm() : TForm("AboutForm") {
     VersionLbl = Label(*this, this, "VersionLbl", "Version 3.0.1", 150, 166, 86);
     VersionLbl->SetAlignment(TAlignment::RightJustify);
     OkBtn = ResultButton(*this, this, "OkBtn", "Ok", mrOk, 84, 198);
+    OkBtn->SetDefault(true);
+    OkBtn->SetCancel(true);  // its only closing button
     OkBtn->OnClick = [this](TObject* sender) { OkBtnClick(sender); };
 }
 

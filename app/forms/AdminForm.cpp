@@ -36,6 +36,7 @@ TAdminForm::TAdminForm() : TForm("AdminForm") {
     ProgressLbl = Label(*this, this, "ProgressLbl", "", 8, 274, 220);
     TestFigBtn = Button(*this, this, "TestFigBtn", "Test Figure Morph", 236, 268, 112);
     CloseBtn = ResultButton(*this, this, "CloseBtn", "Close", mrOk, 356, 268, 79);
+    CloseBtn->SetCancel(true);
 
     BindHandlers();
 }

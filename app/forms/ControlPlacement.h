@@ -52,6 +52,7 @@ inline TButton* HelpButton(TForm& form, TWinControl* parent, const std::string& 
                            const std::string& topic, int left, int top) {
     TButton* button = Button(form, parent, name, "?", left, top, kHelpSize, kHelpSize);
     button->SetHint(topic);
+    button->SetShowHint(false);  // the topic is for the handler, not for the eye
     return button;
 }
 

@@ -23,6 +23,8 @@ TErrorForm::TErrorForm() : TForm("ErrorForm") {
     ErrorEdit->SetFontColor(clBlack);
 
     OkBtn = ResultButton(*this, this, "OkBtn", "Ok", mrOk, 140, 135);
+    OkBtn->SetDefault(true);
+    OkBtn->SetCancel(true);  // its only closing button
 
     OnShow = [this](TObject* sender) { FormShow(sender); };
 }

@@ -44,6 +44,8 @@ TFixMorphForm::TFixMorphForm() : TForm("FixMorphForm") {
     // it open; "Cancel" closes it without reading any.
     OkBtn = Button(*this, this, "OkBtn", "Ok", 134, 376);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 217, 376);
+    OkBtn->SetDefault(true);
+    CancelBtn->SetCancel(true);
 
     BindHandlers();
 }

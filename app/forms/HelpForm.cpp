@@ -17,6 +17,7 @@ THelpForm::THelpForm() : TForm("HelpForm") {
     HelpRichEdit->SetScrollBars(TScrollStyle::Vertical);
     HelpRichEdit->SetColor(clWindow);
     ExitBtn = Button(*this, this, "ExitBtn", "Exit", 220, 295);
+    ExitBtn->SetCancel(true);  // its only closing button
 
     OnShow = [this](TObject* sender) { FormShow(sender); };
     ExitBtn->OnClick = [this](TObject* sender) { ExitBtnClick(sender); };

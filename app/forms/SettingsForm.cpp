@@ -30,6 +30,8 @@ TSettingsForm::TSettingsForm() : TForm("SettingsForm") {
     AdvancedHelpBtn = HelpButton(*this, this, "AdvancedHelpBtn", "advanced", 190, 344);
     OkBtn = ResultButton(*this, this, "OkBtn", "Ok", mrOk, 252, 372);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 336, 372);
+    OkBtn->SetDefault(true);
+    CancelBtn->SetCancel(true);
 
     BindHandlers();
 }

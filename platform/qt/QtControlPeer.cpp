@@ -19,7 +19,7 @@ void QtControlPeer::StateChanged() {
         const QSignalBlocker blocker(widget_);
         ApplyGeometry();
         widget_->setEnabled(control_.Enabled());
-        widget_->setToolTip(ToQString(control_.Hint()));
+        widget_->setToolTip(control_.ShowHint() ? ToQString(control_.Hint()) : QString());
         ApplyFont();
         ApplyPalette();
         ApplyOwn();

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -17,18 +19,41 @@ namespace qtui {
 namespace {
 
 // A person closing the window asks the model, which decides (and hides the form itself).
+// Enter and Esc that no control took go to the form's default and cancel buttons; moves and
+// resizes are told to the model.
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(std::function<void()> onUserClose) : onUserClose_(std::move(onUserClose)) {}
+    struct Events {
+        std::function<void()> userClose;
+        std::function<bool(int key)> userKey;  // answers whether the form took the key
+        std::function<void()> geometryChanged;
+    };
+    explicit FormWindow(Events events) : events_(std::move(events)) {}
 
   protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        onUserClose_();
+        events_.userClose();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && events_.userKey(event->key())) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        events_.geometryChanged();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        events_.geometryChanged();
     }
 
   private:
-    std::function<void()> onUserClose_;
+    Events events_;
 };
 
 }  // namespace
@@ -36,8 +61,9 @@ class FormWindow : public QWidget {
 QtFormPeer::QtFormPeer(QtBackend& backend, TForm& form)
     : backend_(backend),
       form_(form),
-      window_(std::make_unique<FormWindow>(
-          [this] { backend_.RunUserAction([this] { form_.UserClose(); }); })),
+      window_(std::make_unique<FormWindow>(FormWindow::Events{
+          [this] { backend_.RunUserAction([this] { form_.UserClose(); }); },
+          [this](int key) { return UserKey(key); }, [this] { LearnGeometry(); }})),
       client_(MakeChild<QWidget>(window_.get())) {
     auto* layout = MakeChild<QVBoxLayout>(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +119,49 @@ void QtFormPeer::StateChanged() {
     client_->setPalette(palette);
     client_->setFont(ToQFont(form_.Font()));
     // A modal result set from code (a button's, or Close) ends the modal showing.
+    if (placed_ && !learning_)
+        MoveToModel();
     backend_.CheckModalLoops();
+}
+
+bool QtFormPeer::UserKey(int key) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape)
+        return false;
+    // Enter on a button presses that button, as on the desktop.
+    if (auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+        enter && button != nullptr) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    bool taken = false;
+    backend_.RunUserAction([this, enter, &taken] {
+        taken = enter ? form_.UserPressEnter() : form_.UserPressEscape();
+    });
+    return taken;
+}
+
+// The model learns where the window is and how large it is with its frame, so placements the
+// forms compute from it hold on screen.
+void QtFormPeer::LearnGeometry() {
+    if (!placed_ || learning_)
+        return;
+    const QRect frame = window_->frameGeometry();
+    if (frame.x() == form_.Left() && frame.y() == form_.Top() && frame.width() == form_.Width() &&
+        frame.height() == form_.Height())
+        return;
+    learning_ = true;
+    form_.SetBounds(frame.x(), frame.y(), frame.width(), frame.height());
+    learning_ = false;
+}
+
+// A placement set by the model (SetBounds) moves a window already placed; its size follows the
+// client size.
+void QtFormPeer::MoveToModel() {
+    const QPoint target(form_.Left(), form_.Top());
+    if (window_->frameGeometry().topLeft() != target)
+        window_->move(target);
 }
 
 void QtFormPeer::Show(QWidget* transientParent) {
@@ -109,6 +177,7 @@ void QtFormPeer::Show(QWidget* transientParent) {
         if (!placed_)
             Place();
         window_->show();
+        LearnGeometry();
     }
     window_->raise();
     window_->activateWindow();
@@ -146,16 +215,17 @@ void QtFormPeer::ApplyWindowFlags() {
 }
 
 void QtFormPeer::Place() {
-    placed_ = true;
     window_->adjustSize();
+    QPoint position(form_.Left(), form_.Top());
     if (form_.Position() == TPosition::ScreenCenter) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
-            return;
+            position = area.center() - QPoint(window_->width() / 2, window_->height() / 2);
         }
     }
-    window_->move(form_.Left(), form_.Top());
+    window_->move(position);
+    placed_ = true;
+    LearnGeometry();
 }
 
 }  // namespace qtui

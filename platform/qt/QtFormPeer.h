@@ -35,6 +35,9 @@ class QtFormPeer : public QObject, public ComponentPeer {
                       std::vector<QtControlPeer*>& made);
     void ApplyWindowFlags();
     void Place();
+    bool UserKey(int key);
+    void LearnGeometry();
+    void MoveToModel();
 
     QtBackend& backend_;
     TForm& form_;
@@ -44,6 +47,7 @@ class QtFormPeer : public QObject, public ComponentPeer {
     std::unique_ptr<QtMenuPeer> menu_;
     std::vector<std::unique_ptr<QtControlPeer>> peers_;  // destroyed before the window
     bool placed_ = false;
+    bool learning_ = false;  // the model is being told the window's geometry
 };
 
 }  // namespace qtui

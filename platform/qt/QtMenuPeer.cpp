@@ -32,7 +32,8 @@ class QtMenuPeer::ItemPeer : public ComponentPeer {
         if (action_ != nullptr) {
             const bool separator = item_.Caption() == "-";
             action_->setSeparator(separator);
-            QString text = ToQString(item_.Caption());
+            // Some styles draw a separator's text; its "-" is only the mark of a separator.
+            QString text = separator ? QString() : ToQString(item_.Caption());
             if (!item_.ShortCut().empty())
                 text += QLatin1Char('\t') + ToQString(item_.ShortCut());
             action_->setText(text);

@@ -73,6 +73,11 @@ void TControl::SetHint(const std::string& hint) {
     Changed();
 }
 
+void TControl::SetShowHint(bool show) {
+    showHint_ = show;
+    Changed();
+}
+
 void TControl::SetFont(const TFont& font) {
     font_ = font;
     Changed();

@@ -17,13 +17,13 @@ class TWinControl;
 
 // What the real window attaches to a component to hear of its state changes.
 class ComponentPeer {
-public:
+  public:
     virtual ~ComponentPeer() = default;
     virtual void StateChanged() = 0;
 };
 
 class TComponent : public TObject {
-public:
+  public:
     TComponent(TForm* owner, std::string name);
     ~TComponent() override;
 
@@ -33,17 +33,17 @@ public:
     ComponentPeer* Peer() const { return peer_; }
     void SetPeer(ComponentPeer* peer) { peer_ = peer; }
 
-protected:
+  protected:
     void Changed();  // tells the peer, if any
 
-private:
+  private:
     TForm* owner_;
     std::string name_;
     ComponentPeer* peer_ = nullptr;
 };
 
 class TControl : public TComponent {
-public:
+  public:
     TControl(TWinControl* parent, std::string name);
 
     TWinControl* Parent() const { return parent_; }
@@ -65,6 +65,10 @@ public:
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
+    // Whether the hint shows when the pointer rests on the control; a hint may also hold data
+    // that is not for the eye (the "?" buttons keep their help topic there).
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
 
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
@@ -78,23 +82,24 @@ public:
 
     TNotifyEvent OnClick;
 
-protected:
+  protected:
     // Runs a handler for a user action through the application object.
     void Dispatch(const TNotifyEvent& handler);
 
-private:
+  private:
     TWinControl* parent_;
     int left_ = 0, top_ = 0, width_ = 75, height_ = 25;
     bool visible_ = true;
     bool enabled_ = true;
     std::string caption_;
     std::string hint_;
+    bool showHint_ = true;
     TFont font_;
     TColor color_ = clBtnFace;
 };
 
 class TWinControl : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -103,6 +108,6 @@ public:
     void SetFocus();
     bool Focused() const;
 
-private:
+  private:
     std::vector<TControl*> controls_;  // not owned: the form owns every component
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/Path.h"
 #include "platform/ui/Application.h"
@@ -67,8 +68,10 @@ std::vector<std::string> TDirectoryListBox::SubFolders() const {
     std::filesystem::directory_iterator it(platform::ToNativePath(directory_), error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         std::error_code typeError;
-        if (it->is_directory(typeError))
-            names.push_back(it->path().filename().string());
+        std::string name = it->path().filename().string();
+        // Hidden folders stay out of the list, as in the desktop's own folder choosers.
+        if (it->is_directory(typeError) && !name.starts_with('.'))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), NameBefore);
     return names;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/UserAction.h"
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
@@ -88,6 +89,42 @@ TModalResult TForm::ShowModal() {
 void TForm::BringToFront() {
     if (Application != nullptr)
         Application->Backend().BringToFront(*this);
+}
+
+namespace {
+
+// Shown and enabled, on shown and enabled parents: a person can press it.
+bool Pressable(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr;
+         c = c->Parent()) {
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TForm::UserPressEnter() {
+    for (const auto& component : components_) {
+        auto* button = dynamic_cast<TButton*>(component.get());
+        if (button != nullptr && button->Default() && Pressable(*button)) {
+            button->UserClick();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm::UserPressEscape() {
+    for (const auto& component : components_) {
+        auto* button = dynamic_cast<TButton*>(component.get());
+        if (button != nullptr && button->Cancel() && Pressable(*button)) {
+            button->UserClick();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::DoCreate() {

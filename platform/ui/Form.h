@@ -20,7 +20,7 @@ struct TBorderIcons {
 };
 
 class TForm : public TWinControl {
-public:
+  public:
     explicit TForm(std::string name);
     ~TForm() override;
 
@@ -83,6 +83,11 @@ public:
 
     void BringToFront();
 
+    // A person pressing Enter or Esc in the form: presses its default or cancel button when
+    // that one can be pressed (shown and enabled); answers whether a button took the key.
+    bool UserPressEnter();
+    bool UserPressEscape();
+
     // Runs OnCreate; the application object calls it once the form is constructed.
     void DoCreate();
 
@@ -90,7 +95,7 @@ public:
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;
 
-private:
+  private:
     std::vector<std::unique_ptr<TComponent>> components_;
     int clientWidth_ = 400, clientHeight_ = 300;
     TBorderStyle borderStyle_ = TBorderStyle::Sizeable;

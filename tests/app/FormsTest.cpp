@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/forms/AboutForm.h"
 #include "app/forms/AdminForm.h"
@@ -133,6 +134,57 @@ TEST_F(FormsTest, TheSettingsDialogStartsWithTheCreationStates) {
     EXPECT_EQ(s.OkBtn->ModalResult(), mrOk);
     EXPECT_EQ(s.CancelBtn->ModalResult(), mrCancel);
     EXPECT_FALSE(s.BorderIcons().systemMenu);
+}
+
+// Enter presses a dialog's "Ok", Esc its "Cancel" or its only closing button; a dialog whose
+// "Ok" cannot be pressed (settings without a runtime folder) ignores Enter.
+struct DialogKey {
+    const char* name;
+    std::function<TForm*()> form;
+    bool enter;  // false: Esc
+    bool taken;
+    TModalResult result;  // of the showing, after the key (and Esc when Enter was not taken)
+};
+
+std::vector<DialogKey> DialogKeys() {
+    auto about = [] { return static_cast<TForm*>(AboutForm); };
+    auto error = [] { return static_cast<TForm*>(ErrorForm); };
+    auto settings = [] { return static_cast<TForm*>(SettingsForm); };
+    auto admin = [] { return static_cast<TForm*>(AdminForm); };
+    auto help = [] { return static_cast<TForm*>(HelpForm); };
+    auto fix = [] { return static_cast<TForm*>(FixMorphForm); };
+    return {
+        {"AboutEnter", about, true, true, mrOk},
+        {"AboutEsc", about, false, true, mrOk},
+        {"ErrorEnter", error, true, true, mrOk},
+        {"ErrorEsc", error, false, true, mrOk},
+        {"SettingsEnterWithoutRuntimes", settings, true, false, mrCancel},
+        {"SettingsEsc", settings, false, true, mrCancel},
+        {"AdminEsc", admin, false, true, mrOk},
+        {"AdminEnterHasNoOk", admin, true, false, mrOk},
+        {"HelpEsc", help, false, true, mrCancel},
+        {"FixMorphsEsc", fix, false, true, mrCancel},
+    };
+}
+
+TEST_F(FormsTest, EnterAndEscPressTheDialogsButtons) {
+    folder_.Write("help/topic.rtf", "{\\rtf1 Words.\\par}");
+    HelpForm->topicPath = helpFolder + "\\topic.rtf";
+    ErrorForm->topicPath = HelpForm->topicPath;
+    for (const DialogKey& key : DialogKeys()) {
+        SCOPED_TRACE(key.name);
+        TForm* form = key.form();
+        Backend().ExpectModal(form->Name(), [&key](TForm& shown) {
+            const bool taken = key.enter ? shown.UserPressEnter() : shown.UserPressEscape();
+            EXPECT_EQ(taken, key.taken);
+            if (!taken) {
+                EXPECT_EQ(shown.ModalResult(), mrNone) << "the dialog stays open";
+                EXPECT_TRUE(shown.UserPressEscape());
+            }
+        });
+        EXPECT_EQ(form->ShowModal(), key.result);
+        Backend().VerifyAllUsed();
+    }
 }
 
 }  // namespace

@@ -463,6 +463,61 @@ TEST_F(QtBackendTest, ModalFormEndsWithItsButtonsResult) {
     EXPECT_TRUE(Saw("OkBtn.OnClick"));
 }
 
+TEST_F(QtBackendTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    form_->OkBtn->SetDefault(true);
+    form_->CancelBtn->SetCancel(true);
+    auto* edit = View<QLineEdit>(*form_->NameEdit);
+    QTimer::singleShot(0, [edit] { PressKey(*edit, Qt::Key_Return); });
+    EXPECT_EQ(form_->ShowModal(), mrOk) << "an edit lets Enter through to the dialog";
+    EXPECT_TRUE(Saw("OkBtn.OnClick"));
+
+    form_->CancelBtn->SetEnabled(true);
+    QTimer::singleShot(0, [edit] { PressKey(*edit, Qt::Key_Escape); });
+    EXPECT_EQ(form_->ShowModal(), mrCancel);
+
+    // A disabled cancel button cannot be pressed: Esc leaves the dialog open.
+    form_->CancelBtn->SetEnabled(false);
+    QTimer::singleShot(0, [this, edit] {
+        PressKey(*edit, Qt::Key_Escape);
+        EXPECT_TRUE(View<QWidget>(*form_)->isVisible());
+        View<QPushButton>(*form_->OkBtn)->click();
+    });
+    EXPECT_EQ(form_->ShowModal(), mrOk);
+}
+
+TEST_F(QtBackendTest, EnterOnAFocusedButtonPressesThatButton) {
+    form_->OkBtn->SetDefault(true);
+    form_->CancelBtn->SetEnabled(true);
+    QTimer::singleShot(0, [this] {
+        auto* cancel = View<QPushButton>(*form_->CancelBtn);
+        cancel->setFocus();
+        PressKey(*cancel, Qt::Key_Return);
+    });
+    EXPECT_EQ(form_->ShowModal(), mrCancel);
+    EXPECT_FALSE(Saw("OkBtn.OnClick"));
+}
+
+TEST_F(QtBackendTest, AHintKeptFromTheEyeShowsNoToolTip) {
+    form_->OkBtn->SetHint("gen_poke_fix");
+    form_->OkBtn->SetShowHint(false);
+    EXPECT_EQ(View<QPushButton>(*form_->OkBtn)->toolTip(), "");
+}
+
+TEST_F(QtBackendTest, AMenuSeparatorShowsNoText) {
+    TMenuItem* separator = form_->MakeComponent<TMenuItem>("N1");
+    separator->SetCaption("-");
+    form_->FileItem->Add(separator);
+    QCoreApplication::processEvents();  // the bar is rebuilt from the event loop
+    int separators = 0;
+    for (QAction* action : View<QWidget>(*form_)->findChildren<QAction*>()) {
+        if (action->isSeparator()) {
+            ++separators;
+            EXPECT_EQ(action->text(), "");
+        }
+    }
+    EXPECT_EQ(separators, 1);
+}
+
 TEST_F(QtBackendTest, ClosingAModalWindowCancels) {
     QTimer::singleShot(0, [this] { View<QWidget>(*form_)->close(); });
     EXPECT_EQ(form_->ShowModal(), mrCancel);

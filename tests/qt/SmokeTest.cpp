@@ -1,13 +1,13 @@
 // Builds every form under Qt's offscreen platform and keeps a picture of each.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <vector>
-#include <unistd.h>
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
@@ -45,7 +45,8 @@ class FreshWorkingFolder {
   public:
     FreshWorkingFolder()
         : previous_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() / ("fitloom_qt_smoke_data_" + std::to_string(::getpid()))) {
+          folder_(std::filesystem::temp_directory_path() /
+                  ("fitloom_qt_smoke_data_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
@@ -82,16 +83,58 @@ TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
     }
 }
 
-// The program's own start over the real window: it shows the main window and runs until a
-// person closes it (any box or dialog that start-up puts up is closed first).
-TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
-    FreshWorkingFolder folder;
+void WriteStartData() {
     // Without a figure in the catalogue start-up ends before the window appears.
     std::ofstream("figure_list.txt", std::ios::binary)
         << "Figure A\r\n\r\nFigureA^Figure A^FigA\r\n1 1 1\r\n0 0 0\r\n";
     // With settings that load, start-up asks for none.
     std::ofstream("settings.ini", std::ios::binary)
         << "<Blank>\r\n<Blank>\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+}
+
+// Where the administration form's window is while it is up, shown modally.
+QRect AdminWindowWhileShown(QtBackend& backend) {
+    QRect shown;
+    QTimer::singleShot(0, [&] {
+        shown = backend.WidgetOf(*AdminForm)->frameGeometry();
+        AdminForm->CloseBtn->UserClick();
+    });
+    AdminForm->ShowModal();
+    return shown;
+}
+
+// The forms' placements are computed from the model's geometry, which must be the real
+// window's: centred by the window system, moved by the person.
+TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindow) {
+    FreshWorkingFolder folder;
+    WriteStartData();
+    ForgetFormsAtEnd forget;
+    QtTestApp test;
+    CreateFitloomForms(test.App());
+    MainForm->Show();
+    QWidget* main = test.Backend().WidgetOf(*MainForm);
+    ASSERT_TRUE(main != nullptr && main->isVisible());
+    const QRect mainFrame = main->frameGeometry();
+    EXPECT_EQ(QRect(MainForm->Left(), MainForm->Top(), MainForm->Width(), MainForm->Height()),
+              mainFrame)
+        << "the model learns where the window system put the window";
+
+    EXPECT_EQ(AdminWindowWhileShown(test.Backend()).topLeft(),
+              QPoint(mainFrame.x() + mainFrame.width(), mainFrame.y()));
+
+    main->move(20, 30);  // as a person drags it
+    EXPECT_EQ(MainForm->Left(), 20);
+    EXPECT_EQ(MainForm->Top(), 30);
+    EXPECT_EQ(AdminWindowWhileShown(test.Backend()).topLeft(), QPoint(20 + mainFrame.width(), 30))
+        << "the placement of a later showing moves the window already placed";
+    MainForm->Hide();
+}
+
+// The program's own start over the real window: it shows the main window and runs until a
+// person closes it (any box or dialog that start-up puts up is closed first).
+TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
+    FreshWorkingFolder folder;
+    WriteStartData();
     QtBackend& backend = SharedQtBackend();
     bool mainWindowShown = false;
     QTimer closer;

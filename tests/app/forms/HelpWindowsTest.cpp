@@ -111,6 +111,7 @@ TEST_F(HelpWindowsTest, TheTableHoldsEveryHelpButtonOfTheThreeForms) {
         listed.insert(std::string(c.form()->Name()) + "." + c.name);
         forms.insert(c.form());
         EXPECT_EQ(c.button()->Hint(), c.topic) << c.name;
+        EXPECT_FALSE(c.button()->ShowHint()) << "the topic is no tooltip: " << c.name;
     }
     for (TForm* form : forms) {
         for (const auto& component : form->Components()) {
