@@ -26,7 +26,7 @@ class FileCtrlTest : public ::testing::Test {
 };
 
 TEST_F(FileCtrlTest, DirectoryListShowsSubFoldersByNameAndMovesOnOpen) {
-    for (const char* name : {"runtime", "Beta", "alpha", "Runtime2"}) {
+    for (const char* name : {"runtime", "Beta", "alpha", "Runtime2", ".cache", ".Runtime"}) {
         fs::create_directory(fs::path(temp.Native()) / name);
     }
     WriteFile("notes.txt", "not a folder");
@@ -37,7 +37,8 @@ TEST_F(FileCtrlTest, DirectoryListShowsSubFoldersByNameAndMovesOnOpen) {
     dirs->SetDirectory(temp.Path());
     dirs->SetDirectory(temp.Path());
     EXPECT_EQ(dirs->SubFolders(),
-              (std::vector<std::string>{"alpha", "Beta", "runtime", "Runtime2"}));
+              (std::vector<std::string>{"alpha", "Beta", "runtime", "Runtime2"}))
+        << "hidden folders stay out, as in the desktop's folder choosers";
 
     dirs->UserOpen("runtime");
     EXPECT_EQ(dirs->Directory(), temp.Path() + "\\runtime");
