@@ -57,6 +57,7 @@ class TSettingsForm : public TForm {
     void OkBtnClick(TObject* Sender);
     void CancelBtnClick(TObject* Sender);
     void HelpBtnClick(TObject* Sender);  // every "?" button
+    void Button1Click(TObject* Sender);
 
     void UseAdvancedCheckClick(TObject* Sender);
     void OBJRadioClick(TObject* Sender);

@@ -170,6 +170,17 @@ TEST_F(HelpWindowsTest, HelpOpensOverTheModalSettingsDialog) {
     EXPECT_EQ(Backend().ModalForms(), (std::vector<std::string>{"SettingsForm", "HelpForm"}));
 }
 
+TEST_F(HelpWindowsTest, SettingsButton1ShowsTheRuntimeTopicUnderItsOwnCaption) {
+    folder_.Write("help/runtime.rtf", TopicRtf("Runtimes."));
+    Backend().ExpectModalAs<THelpForm>("HelpForm", [](THelpForm& form) {
+        EXPECT_EQ(form.Caption(), "Poser Runtime Location");
+        EXPECT_EQ(form.topicPath, helpFolder + "\\runtime.rtf");
+        EXPECT_EQ(form.HelpRichEdit->PlainText(), "Runtimes.\n");
+        form.ExitBtn->UserClick();
+    });
+    SettingsForm->Button1Click(SettingsForm);
+}
+
 TEST_F(HelpWindowsTest, HelpTopicsAsksTheShellToOpenTheCompiledHelpOfTheDataFolder) {
     MainForm->Topics1->UserClick();
     EXPECT_EQ(Backend().ShellOpened(), (std::vector<std::string>{dataFolder + "\\Fitloom.chm"}));
