@@ -12,7 +12,8 @@ THelpForm::THelpForm() : TForm("HelpForm") {
     SetPosition(TPosition::ScreenCenter);
     SetClientSize(516, 325);
 
-    HelpRichEdit = Place<TRichEdit>(*this, this, "HelpRichEdit", 0, 0, 516, 288);
+    // A margin round the text, as in the other dialogs.
+    HelpRichEdit = Place<TRichEdit>(*this, this, "HelpRichEdit", 8, 8, 500, 280);
     HelpRichEdit->SetReadOnly(true);
     HelpRichEdit->SetScrollBars(TScrollStyle::Vertical);
     HelpRichEdit->SetColor(clWindow);

@@ -169,8 +169,11 @@ bool QtBackend::Focused(const TWinControl& control) const {
     return widget != nullptr && widget->hasFocus();
 }
 
-void QtBackend::ShellOpen(const std::string& path) {
-    QDesktopServices::openUrl(
+bool QtBackend::ShellOpen(const std::string& path) {
+    // The desktop would start a viewer for a missing file too, and report only on its console.
+    if (!platform::FileExists(path))
+        return false;
+    return QDesktopServices::openUrl(
         QUrl::fromLocalFile(qtui::NativePathToQString(platform::ToNativePath(path))));
 }
 

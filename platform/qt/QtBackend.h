@@ -53,7 +53,7 @@ class QtBackend : public UiBackend {
     void BringToFront(TForm& form) override;
     void SetFocus(TWinControl& control) override;
     bool Focused(const TWinControl& control) const override;
-    void ShellOpen(const std::string& path) override;
+    bool ShellOpen(const std::string& path) override;
     void ShowException(const std::string& message) override;
     std::vector<std::string> Drives() const override;
 

@@ -33,8 +33,9 @@ public:
     virtual void SetFocus(TWinControl& control) = 0;
     virtual bool Focused(const TWinControl& control) const = 0;
 
-    // Opens a file with the desktop's viewer for it (the shell's "open" verb).
-    virtual void ShellOpen(const std::string& path) = 0;
+    // Opens a file with the desktop's viewer for it (the shell's "open" verb); answers false
+    // when the file is missing or the desktop cannot open it.
+    virtual bool ShellOpen(const std::string& path) = 0;
     virtual void ShowException(const std::string& message) = 0;
 
     // Roots offered by the drive box.

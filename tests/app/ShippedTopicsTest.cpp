@@ -7,6 +7,8 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/ErrorForm.h"
+#include "platform/Path.h"
+#include "platform/RtfReader.h"
 #include "tests/app/ShellFixture.h"
 
 namespace {
@@ -31,5 +33,41 @@ TEST_P(ShippedTopicTest, ReadsAsPlainWordsWithABoldHeading) {
 INSTANTIATE_TEST_SUITE_P(Topics, ShippedTopicTest,
                          ::testing::Values("no_runtime", "clothing_not_in_runtime",
                                            "no_clothing_obj"));
+
+// What the shipped help topics say of the window, read against what it does.
+struct HelpTopicFact {
+    const char* topic;
+    const char* says;     // "" for nothing in particular
+    const char* saysNot;  // "" for nothing in particular
+};
+
+class ShippedHelpTopic : public ::testing::TestWithParam<HelpTopicFact> {};
+
+TEST_P(ShippedHelpTopic, SaysWhatTheWindowDoes) {
+    const std::string text =
+        platform::LoadRtfFile(platform::FromNativePath(std::string(FITLOOM_SOURCE_DIR) +
+                                                       "/data/help/" + GetParam().topic + ".rtf"))
+            .PlainText();
+    if (*GetParam().says != '\0') {
+        EXPECT_NE(text.find(GetParam().says), std::string::npos) << text;
+    }
+    if (*GetParam().saysNot != '\0') {
+        EXPECT_EQ(text.find(GetParam().saysNot), std::string::npos) << text;
+    }
+    // Folders are named as this system writes them.
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+}
+
+const HelpTopicFact kHelpTopicFacts[] = {
+    {"morph_list", "Morphing - Shirt.cr2", "named Morphing -  and"},
+    {"morph_list", "hold Shift and click to select every morph between", ""},
+    {"batch_run", "click a job in the list", "Look at the list afterwards"},
+    {"batch_list", "in red when it failed", ""},
+    {"converting", "Runtime/libraries/character/!Converted", ""},
+    {"choose_clothing", "Runtime/libraries/character", ""},
+    {"weld", "ten-millionths", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Topics, ShippedHelpTopic, ::testing::ValuesIn(kHelpTopicFacts));
 
 }  // namespace

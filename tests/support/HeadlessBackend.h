@@ -104,7 +104,12 @@ class HeadlessBackend : public UiBackend {
     void BringToFront(TForm& form) override { ++broughtToFront_[&form]; }
     void SetFocus(TWinControl& control) override { focused_ = &control; }
     bool Focused(const TWinControl& control) const override { return focused_ == &control; }
-    void ShellOpen(const std::string& path) override { shellOpened_.push_back(path); }
+    bool ShellOpen(const std::string& path) override {
+        shellOpened_.push_back(path);
+        return shellOpenWorks_;
+    }
+    // Whether the desktop opens what it is asked to (it does unless a test says otherwise).
+    void SetShellOpenWorks(bool works) { shellOpenWorks_ = works; }
     void ShowException(const std::string& message) override { exceptions_.push_back(message); }
     std::vector<std::string> Drives() const override { return drives_; }
 
@@ -138,6 +143,7 @@ class HeadlessBackend : public UiBackend {
     std::vector<std::string> modalForms_;
     std::vector<std::string> exceptions_;
     std::vector<std::string> shellOpened_;
+    bool shellOpenWorks_ = true;
     std::map<const TControl*, int> repaints_;
     std::map<const TForm*, int> broughtToFront_;
     const TWinControl* focused_ = nullptr;

@@ -170,6 +170,14 @@ TEST_F(HelpWindowsTest, HelpOpensOverTheModalSettingsDialog) {
     EXPECT_EQ(Backend().ModalForms(), (std::vector<std::string>{"SettingsForm", "HelpForm"}));
 }
 
+TEST_F(HelpWindowsTest, TheHelpTextKeepsAMarginFromTheWindowsEdges) {
+    const TRichEdit& view = *HelpForm->HelpRichEdit;
+    EXPECT_GE(view.Left(), 8);
+    EXPECT_GE(view.Top(), 8);
+    EXPECT_LE(view.Left() + view.Width(), HelpForm->ClientWidth() - 8);
+    EXPECT_LE(view.Top() + view.Height(), HelpForm->ExitBtn->Top() - 4);
+}
+
 TEST_F(HelpWindowsTest, SettingsButton1ShowsTheRuntimeTopicUnderItsOwnCaption) {
     folder_.Write("help/runtime.rtf", TopicRtf("Runtimes."));
     Backend().ExpectModalAs<THelpForm>("HelpForm", [](THelpForm& form) {
@@ -182,12 +190,37 @@ TEST_F(HelpWindowsTest, SettingsButton1ShowsTheRuntimeTopicUnderItsOwnCaption) {
 }
 
 TEST_F(HelpWindowsTest, HelpTopicsAsksTheShellToOpenTheCompiledHelpOfTheDataFolder) {
+    folder_.Write("Fitloom.chm", "ITSF");
     MainForm->Topics1->UserClick();
     EXPECT_EQ(Backend().ShellOpened(), (std::vector<std::string>{dataFolder + "\\Fitloom.chm"}));
     EXPECT_EQ(dataFolder, folder_.Path());
-    // A missing file is the desktop's to report.
     EXPECT_TRUE(Backend().Exceptions().empty());
     EXPECT_TRUE(Backend().MessageBoxes().empty());
+}
+
+// What the desktop cannot do it tells only its console: the program says it, naming the file
+// as the file system writes it.
+TEST_F(HelpWindowsTest, HelpTopicsSaysWhenTheHelpFileCannotBeOpened) {
+    const std::string shownPath = folder_.Native("Fitloom.chm");
+    struct Case {
+        const char* name;
+        bool fileThere;
+        const char* says;
+    };
+    for (const Case& c : {Case{"Missing", false, " is missing."},
+                          Case{"NoViewer", true, ". Is a viewer for compiled help"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.fileThere)
+            folder_.Write("Fitloom.chm", "ITSF");
+        Backend().SetShellOpenWorks(false);
+        Backend().ExpectMessageBox(IDOK);
+        MainForm->Topics1->UserClick();
+        ASSERT_FALSE(Backend().MessageBoxes().empty());
+        const std::string text = Backend().MessageBoxes().back().text;
+        EXPECT_NE(text.find(shownPath + c.says), std::string::npos) << text;
+        EXPECT_EQ(Backend().MessageBoxes().back().flags, MB_OK | MB_ICONERROR);
+        Backend().VerifyAllUsed();
+    }
 }
 
 TEST_F(HelpWindowsTest, AboutShowsTheAboutBoxUntilOk) {
