@@ -39,7 +39,7 @@ const PageCase kPageCases[] = {
      "Caf&#233; &#8364;"},
     {"ItalicAndColour", "{\\rtf1{\\colortbl;\\red0\\green0\\blue128;}T\\par{\\cf1\\i x}\\par}",
      "T", "color:#000080\"><i>x</i>"},
-    {"EmptyParagraphKeepsItsLine", "{\\rtf1 T\\par\\par U\\par}", "T", "<p>&nbsp;</p>"},
+    {"EmptyParagraphKeepsItsLine", "{\\rtf1 T\\par\\par U\\par}", "T", "<br>\n<br>\n"},
     {"NoTextNamesTheTopicByItsFile", "{\\rtf1}", "weld", "<title>weld</title>"},
 };
 

@@ -88,7 +88,7 @@ std::string Page(const std::string& title, const std::string& body) {
            "content=\"text/html; charset=us-ascii\">\n<title>" +
            Escaped(title) +
            "</title>\n<style>body{font-family:Arial,sans-serif;margin:12px 16px}"
-           "p{margin:0 0 4px 0}</style>\n</head>\n<body>\n" +
+           "</style>\n</head>\n<body>\n" +
            body + "</body>\n</html>\n";
 }
 
@@ -145,14 +145,14 @@ HelpTopic TopicFromRichText(const std::string& name, const platform::RichText& t
             }
             if (end == std::string::npos)
                 break;
-            body += "<p>" + (paragraph.empty() ? std::string("&nbsp;") : paragraph) + "</p>\n";
+            body += paragraph + "<br>\n";
             paragraph.clear();
             inTitle = false;
             start = end + 1;
         }
     }
     if (!paragraph.empty())
-        body += "<p>" + paragraph + "</p>\n";
+        body += paragraph + "<br>\n";
     if (title.empty())
         title = name;
     return {name, title, Page(title, body)};

@@ -16,7 +16,8 @@ struct HelpTopic {
     std::string html;   // the whole page
 };
 
-// The topic as an HTML page: one paragraph per paragraph of the text, bold, italic, underline,
+// The topic as an HTML page: one line per paragraph of the text (an empty paragraph is an empty
+// line, as in the help window; viewers space HTML paragraphs apart), bold, italic, underline,
 // size and colour kept; every character beyond ASCII written as a character reference, so the
 // page reads the same whatever code page the viewer assumes.
 HelpTopic TopicFromRichText(const std::string& name, const platform::RichText& text);
