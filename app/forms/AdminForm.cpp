@@ -15,10 +15,17 @@ const std::vector<std::string> kTransformMeshNote = {"The transform meshes shoul
                                                      "be in the figures/temp directory ",
                                                      "as low.obj, medium.obj, and ", "high.obj."};
 
+// The note's four lines fit the wide memo; in a narrow one each would wrap on its own, so there
+// they flow as one paragraph.
+enum class NoteLayout { Lines, Flowing };
+
 TMemo* NoteMemo(TForm& form, TWinControl* parent, const std::string& name, int left, int top,
-                int width, int height) {
+                int width, int height, NoteLayout layout) {
     auto* memo = Place<TMemo>(form, parent, name, left, top, width, height);
-    memo->SetLines(kTransformMeshNote);
+    std::string flowing;
+    for (const std::string& line : kTransformMeshNote) flowing += line;
+    memo->SetLines(layout == NoteLayout::Lines ? kTransformMeshNote
+                                               : std::vector<std::string>{flowing});
     memo->SetEnabled(false);
     return memo;
 }
@@ -86,7 +93,7 @@ void TAdminForm::BuildNewFigureGroup() {
     TransYEdit = Edit(*this, group, "TransYEdit", 129, 118, 54);
     TransZEdit = Edit(*this, group, "TransZEdit", 188, 118, 54);
 
-    Memo1 = NoteMemo(*this, group, "Memo1", 10, 148, 232, 64);
+    Memo1 = NoteMemo(*this, group, "Memo1", 10, 148, 232, 64, NoteLayout::Lines);
     NewFigBtn = Button(*this, group, "NewFigBtn", "Add Figure", 10, 218, 100);
 }
 
@@ -98,6 +105,6 @@ void TAdminForm::BuildFixMorphGroup() {
     FixNameEdit = Edit(*this, group, "FixNameEdit", 10, 38, 147);
     FixFigCombo = Place<TComboBox>(*this, group, "FixFigCombo", 10, 66, 147, kRowHeight);
     FixFigCombo->SetColor(clWindow);
-    Memo2 = NoteMemo(*this, group, "Memo2", 10, 96, 147, 116);
+    Memo2 = NoteMemo(*this, group, "Memo2", 10, 96, 147, 116, NoteLayout::Flowing);
     FixBtn = Button(*this, group, "FixBtn", "Create Fix Morph", 10, 218, 147);
 }

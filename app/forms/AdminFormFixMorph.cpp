@@ -7,10 +7,12 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/AdminForm.h"
+#include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
 #include "engine/FixMorphDifWrite.h"
 #include "engine/FixMorphFile.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/Path.h"
 #include "platform/ReplacingFile.h"
 
 namespace {
@@ -19,6 +21,15 @@ const char* const kTransformMeshFiles[3] = {"low.obj", "medium.obj", "high.obj"}
 
 std::string TransformMeshPath(int quality) {
     return dataFolder + "\\figures\\temp\\" + kTransformMeshFiles[quality];
+}
+
+// The three transform meshes are there before any quality is worked on.
+std::string MissingTransformMesh() {
+    for (int quality = 0; quality < 3; ++quality) {
+        if (!platform::FileExists(TransformMeshPath(quality)))
+            return MeshProblem("The transform mesh", TransformMeshPath(quality), WavefrontOBJ{});
+    }
+    return "";
 }
 
 // One quality; the quality box already shows it. "" or the error text. A template or transform
@@ -31,10 +42,11 @@ std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std
     WavefrontOBJ base;
     base.LoadVertexList(figure.vertexListPath);
     if (base.vertices.empty())
-        return "Could not read the template " + figure.vertexListPath + ".";
-    if (transform.vertices.size() < base.vertices.size())
-        return "The transform mesh " + TransformMeshPath(quality) +
-               " has fewer vertices than the template.";
+        return "Could not read the template " + platform::ShownPath(figure.vertexListPath) + ".";
+    if (std::string problem = MeshProblem("The transform mesh", TransformMeshPath(quality),
+                                          transform, base.vertices.size());
+        !problem.empty())
+        return problem;
 
     const std::string path = FixMorphFilePath(fixName, quality);
     platform::ReplacingFile file(path);
@@ -43,7 +55,7 @@ std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std
         WriteFixMorphDif(file.Stream(), base.vertices, transform.vertices,
                          [&main](double fraction) { SetProgress(&main, fraction); });
     if (!file.Commit())
-        return "Could not write " + path + ".";
+        return "Could not write " + platform::ShownPath(path) + ".";
     return "";
 }
 
@@ -59,6 +71,14 @@ void TAdminForm::FixBtnClick(TObject*) {
         return;
 
     TMainForm& main = *MainForm;
+    auto fail = [&main](const std::string& error) {
+        ReportError(&main, error);
+        SetProgress(&main, 0);  // the bar would keep the place where reading stopped
+    };
+    if (std::string missing = MissingTransformMesh(); !missing.empty()) {
+        fail(missing);
+        return;
+    }
     const int rememberedQuality = main.QualityCombo->ItemIndex();
     const std::size_t row = static_cast<std::size_t>(FixFigCombo->ItemIndex());
     std::string error;
@@ -70,7 +90,7 @@ void TAdminForm::FixBtnClick(TObject*) {
     main.QualityCombo->SetItemIndex(rememberedQuality);
     main.QualityComboChange(main.QualityCombo);
     if (!error.empty())
-        ReportError(&main, error);
+        fail(error);
 }
 
 const FigureInfo* TAdminForm::ChosenFigure() {

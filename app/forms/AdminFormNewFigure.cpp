@@ -4,15 +4,31 @@
 
 #include "app/FigureCatalogue.h"
 #include "app/FigureInfo.h"
+#include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/forms/AdminForm.h"
+#include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
 #include "geometry/VertexList.h"
+#include "geometry/WavefrontOBJ.h"
 #include "platform/NumberText.h"
 
 namespace {
 
 const char* const kTransformMeshNames[3] = {"temp\\low", "temp\\medium", "temp\\high"};
+
+// A figure without all three meshes could not work: "" or what is wrong with the first that
+// cannot serve.
+std::string TransformMeshesProblem() {
+    for (const char* name : kTransformMeshNames) {
+        const std::string path = dataFolder + "\\figures\\" + name + ".obj";
+        WavefrontOBJ mesh;
+        mesh.Load(path);
+        if (std::string problem = MeshProblem("The transform mesh", path, mesh); !problem.empty())
+            return problem;
+    }
+    return "";
+}
 
 // Conversions run in the fixed order of the edits, so the first bad text is the one reported;
 // a bad one throws before anything is added or written.
@@ -54,6 +70,10 @@ void TAdminForm::NewFigBtnClick(TObject*) {
     }
     if (MainForm == nullptr)
         return;
+    if (std::string problem = TransformMeshesProblem(); !problem.empty()) {
+        ProgressLbl->SetCaption(problem);
+        return;
+    }
 
     MainForm->figures.push_back(figure);
     if (!SaveFigureList(*MainForm)) {

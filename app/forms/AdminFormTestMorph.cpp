@@ -8,10 +8,12 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/AdminForm.h"
+#include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/Path.h"
 
 void TAdminForm::TestFigBtnClick(TObject*) {
     if (MainForm == nullptr)
@@ -34,10 +36,28 @@ void TAdminForm::TestFigBtnClick(TObject*) {
     base.LoadVertexList(figure->vertexListPath);
     SetStatusCaption(&main, "Loading morph mesh");
     WavefrontOBJ morph;
-    morph.Load(dataFolder + "\\figures\\temp\\high.obj");
+    const std::string morphPath = dataFolder + "\\figures\\temp\\high.obj";
+    morph.Load(morphPath);
     SetStatusCaption(&main, "Loading bodysuit mesh");
     WavefrontOBJ bodySuit;
-    bodySuit.Load(testBodySuitFolder + "\\" + shownName + ".obj");
+    const std::string bodySuitPath = testBodySuitFolder + "\\" + shownName + ".obj";
+    bodySuit.Load(bodySuitPath);
+
+    // Every input is checked before the influence file or the morph is written.
+    std::string problem;
+    if (base.vertices.empty()) {
+        problem =
+            "Could not read the template " + platform::ShownPath(figure->vertexListPath) + ".";
+    } else {
+        problem = MeshProblem("The transform mesh", morphPath, morph, base.vertices.size());
+    }
+    if (problem.empty())
+        problem = MeshProblem("The body suit", bodySuitPath, bodySuit);
+    if (!problem.empty()) {
+        ReportError(&main, problem);
+        SetProgress(&main, 0);
+        return;
+    }
 
     SetStatusCaption(&main, "Loading influences");
     InfluenceTable influences;

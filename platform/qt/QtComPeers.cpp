@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <algorithm>
@@ -169,6 +170,7 @@ QtRichEditPeer::QtRichEditPeer(QtBackend& backend, TRichEdit& edit, QWidget* par
       edit_(edit),
       view_(static_cast<QTextEdit*>(Widget())) {
     view_->setAcceptRichText(false);
+    view_->document()->setDocumentMargin(8);  // the text keeps off the frame
 }
 
 void QtRichEditPeer::ApplyOwn() {

@@ -3,6 +3,11 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -81,6 +86,61 @@ TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
         ASSERT_NE(form, nullptr);
         ExpectPicture(test.Backend(), *form);
     }
+}
+
+// The lines of a memo as the real window lays them out, whether each line but the last is full
+// (the next line's first word would not have fitted on it) and whether they fit without
+// scrolling.
+struct MemoLayout {
+    std::vector<std::string> lines;
+    std::vector<bool> full;
+    bool fits = false;
+};
+
+MemoLayout LayoutOf(QtBackend& backend, TMemo& memo) {
+    auto* view = qobject_cast<QPlainTextEdit*>(backend.WidgetOf(memo));
+    MemoLayout layout;
+    if (view == nullptr)
+        return layout;
+    view->window()->grab();  // lays the text out at the widget's size
+    std::vector<QString> texts;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            texts.push_back(block.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+    }
+    const QFontMetrics metrics(view->font());
+    const int room = view->viewport()->width() - 2 * int(view->document()->documentMargin());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        layout.lines.push_back(texts[i].toStdString());
+        if (i + 1 < texts.size()) {
+            const QString next = texts[i + 1].section(QLatin1Char(' '), 0, 0);
+            layout.full.push_back(metrics.horizontalAdvance(texts[i] + " " + next) > room);
+        }
+    }
+    layout.fits = view->verticalScrollBar()->maximum() == 0;
+    return layout;
+}
+
+// The note reads in both groups: in the wide one as its four lines, none wrapped; in the narrow
+// one as running text, no line ending early; neither needs scrolling.
+TEST(QtSmoke, TheAdministrationFormsNotesRead) {
+    FreshWorkingFolder folder;
+    ForgetFormsAtEnd forget;
+    QtTestApp test;
+    CreateFitloomForms(test.App());
+    test.Backend().Realize(*AdminForm);
+    const MemoLayout wide = LayoutOf(test.Backend(), *AdminForm->Memo1);
+    EXPECT_TRUE(wide.fits);
+    EXPECT_EQ(wide.lines.size(), AdminForm->Memo1->Lines().size());
+
+    const MemoLayout narrow = LayoutOf(test.Backend(), *AdminForm->Memo2);
+    ASSERT_FALSE(narrow.lines.empty());
+    EXPECT_TRUE(narrow.fits);
+    for (std::size_t i = 0; i < narrow.full.size(); ++i)
+        EXPECT_TRUE(narrow.full[i]) << "line " << i << " ends early: " << narrow.lines[i];
 }
 
 void WriteStartData() {

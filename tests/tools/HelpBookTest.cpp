@@ -37,8 +37,8 @@ const PageCase kPageCases[] = {
      "A &lt;b&gt; &amp; &quot;c&quot;"},
     {"BeyondAsciiAsReferences", "{\\rtf1 Caf\\'e9 \\u8364?\\par}", "Caf\xC3\xA9 \xE2\x82\xAC",
      "Caf&#233; &#8364;"},
-    {"ItalicAndColour", "{\\rtf1{\\colortbl;\\red0\\green0\\blue128;}T\\par{\\cf1\\i x}\\par}",
-     "T", "color:#000080\"><i>x</i>"},
+    {"ItalicAndColour", "{\\rtf1{\\colortbl;\\red0\\green0\\blue128;}T\\par{\\cf1\\i x}\\par}", "T",
+     "color:#000080\"><i>x</i>"},
     {"EmptyParagraphKeepsItsLine", "{\\rtf1 T\\par\\par U\\par}", "T", "<br>\n<br>\n"},
     {"NoTextNamesTheTopicByItsFile", "{\\rtf1}", "weld", "<title>weld</title>"},
 };

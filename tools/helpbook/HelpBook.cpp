@@ -111,8 +111,9 @@ std::string SiteMap(const std::vector<HelpTopic>& topics) {
 }
 
 std::string ContentsPage(const std::vector<HelpTopic>& topics) {
-    std::string body = "<h2>Fitloom Help</h2>\n<p>Every topic that the \"?\" buttons of the "
-                       "program show:</p>\n<ul>\n";
+    std::string body =
+        "<h2>Fitloom Help</h2>\n<p>Every topic that the \"?\" buttons of the "
+        "program show:</p>\n<ul>\n";
     for (const HelpTopic& topic : topics)
         body += "<li><a href=\"" + topic.name + ".html\">" + Escaped(topic.title) + "</a></li>\n";
     return Page("Fitloom Help", body + "</ul>\n");

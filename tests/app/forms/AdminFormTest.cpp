@@ -153,6 +153,32 @@ TEST_F(AdminFormTest, AddFigureWithATextThatIsNotANumberChangesNothing) {
     for (int q = 0; q < 3; ++q) EXPECT_FALSE(VertexListExists("Figure New", q));
 }
 
+// A figure without its three transform meshes could not work: nothing is added or written.
+TEST_F(AdminFormTest, AddFigureChecksTheThreeTransformMeshesFirst) {
+    const std::string catalogue = folder_.Read("figure_list.txt");
+    const struct {
+        int quality;
+        const char* text;  // null: no file
+        const char* says;
+    } cases[] = {{0, nullptr, "low.obj is missing."},
+                 {1, "# nothing\r\n", "medium.obj holds no vertices."},
+                 {2, nullptr, "high.obj is missing."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        WriteTransformMeshes();
+        std::filesystem::remove(folder_.Native(kTransformFiles[c.quality]));
+        if (c.text != nullptr)
+            folder_.Write(kTransformFiles[c.quality], c.text);
+        FillNewFigure("Figure New", "FigNew");
+        AdminForm->NewFigBtn->UserClick();
+        EXPECT_EQ(AdminForm->ProgressLbl->Caption(),
+                  "The transform mesh " + folder_.Native("figures/temp/") + c.says);
+        for (int q = 0; q < 3; ++q) EXPECT_FALSE(VertexListExists("Figure New", q)) << q;
+    }
+    EXPECT_EQ(MainForm->figures.size(), 3u);
+    EXPECT_EQ(folder_.Read("figure_list.txt"), catalogue);
+}
+
 TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
     WriteTransformMeshes();
     const std::string catalogue = folder_.Read("figure_list.txt");
@@ -219,24 +245,50 @@ TEST_F(AdminFixMorphTest, WithoutHeadHandsAndFeetOnlyTheBodyIsCompared) {
     ASSERT_GT(Template().size(), static_cast<std::size_t>(kBodyVertexCount[0]));
     const int lastBody = kBodyVertexCount[0] - 1;
     WriteTransform(0, {{lastBody, {1, 0, 0}}, {lastBody + 1, {1, 0, 0}}});
+    WriteTransform(1, {});
+    WriteTransform(2, {});
     MainForm->FingerCheck->SetChecked(false);
     CreateFixMorph("Body");
     EXPECT_EQ(Dif("Body", 0), std::to_string(lastBody) + " 1 0 0\r\n");
 }
 
-// A transform mesh that cannot serve is reported and leaves the earlier file as it was.
+// A transform mesh that cannot serve is reported, naming it as the file system writes it, and
+// leaves the earlier files as they were; the progress bar does not stay where reading stopped.
 TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing) {
-    folder_.Write("figures/fix morphs/Belly_low.dif", "1 1 1 1\r\n");
-    const struct { const char* text; } cases[] = {{nullptr}, {"v 0 0 0\r\n"}};
+    const struct {
+        const char* name;
+        int quality;
+        const char* text;  // null: no file
+        const char* says;
+    } cases[] = {
+        {"LowMissing", 0, nullptr, "low.obj is missing."},
+        {"LowShort", 0, "v 0 0 0\r\n", "low.obj has fewer vertices than the template."},
+        {"LowEmpty", 0, "# no vertices\r\n", "low.obj holds no vertices."},
+        {"MediumMissing", 1, nullptr, "medium.obj is missing."},
+        {"HighShort", 2, "v 0 0 0\r\n", "high.obj has fewer vertices than the template."},
+    };
     for (const auto& c : cases) {
-        std::filesystem::remove(folder_.Native(kTransformFiles[0]));
+        SCOPED_TRACE(c.name);
+        for (int q = 0; q < 3; ++q) {
+            WriteTransform(q, {{1, {1, 0, 0}}});
+            folder_.Write("figures/fix morphs/Belly_" +
+                              std::string(q == 0   ? "low"
+                                          : q == 1 ? "medium"
+                                                   : "high") +
+                              ".dif",
+                          "1 1 1 1\r\n");
+        }
+        std::filesystem::remove(folder_.Native(kTransformFiles[c.quality]));
         if (c.text != nullptr)
-            folder_.Write(kTransformFiles[0], c.text);
+            folder_.Write(kTransformFiles[c.quality], c.text);
         CreateFixMorph("Belly");
         EXPECT_EQ(MainForm->ProgressLbl->Caption(),
-                  "ERROR: The transform mesh " + folder_.Path() +
-                      "\\figures\\temp\\low.obj has fewer vertices than the template.");
-        EXPECT_EQ(Dif("Belly", 0), "1 1 1 1\r\n");
+                  "ERROR: The transform mesh " + folder_.Native("figures/temp/") + c.says);
+        EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
+        EXPECT_EQ(Dif("Belly", c.quality), "1 1 1 1\r\n");
+        if (c.text == nullptr) {
+            for (int q = 0; q < 3; ++q) EXPECT_EQ(Dif("Belly", q), "1 1 1 1\r\n") << q;
+        }
         EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), 0);
     }
 }
@@ -293,12 +345,36 @@ TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluences) {
         EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4) << i;
 }
 
-TEST_F(AdminTestMorphTest, AMissingBodySuitIsReportedAndWritesNothing) {
-    AdminForm->FixFigCombo->SetItemIndex(0);
-    AdminForm->TestFigBtn->UserClick();
-    EXPECT_EQ(MainForm->ProgressLbl->Caption().rfind("ERROR: ", 0), 0u)
-        << MainForm->ProgressLbl->Caption();
-    EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
+// Every input is checked before anything is written, and the message says which is missing.
+TEST_F(AdminTestMorphTest, AMissingInputIsReportedAndWritesNothing) {
+    const std::string influences =
+        folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf";
+    const struct {
+        const char* name;
+        bool bodySuit;
+        bool transform;
+        std::string says;
+    } cases[] = {
+        {"NoBodySuit", false, true,
+         "ERROR: The body suit " + folder_.Native("figures/test/Figure A.obj") + " is missing."},
+        {"NoTransformMesh", true, false,
+         "ERROR: The transform mesh " + folder_.Native("figures/temp/high.obj") + " is missing."},
+    };
+    const std::string transformText = folder_.Read(kTransformFiles[2]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder_.Native("figures/test/Figure A.obj"));
+        std::filesystem::remove(folder_.Native(kTransformFiles[2]));
+        if (c.bodySuit)
+            folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
+        if (c.transform)
+            folder_.Write(kTransformFiles[2], transformText);
+        AdminForm->FixFigCombo->SetItemIndex(0);
+        AdminForm->TestFigBtn->UserClick();
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(), c.says);
+        EXPECT_FALSE(platform::FileExists(influences)) << "no influence file of 0 entries";
+        EXPECT_FALSE(platform::FileExists(AdminForm->testMorphOutputPath));
+    }
 }
 
 // A catalogue name read from figure_list.txt must not lead the test out of its folders.
