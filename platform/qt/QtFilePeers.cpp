@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QStyle>
 #include <algorithm>
@@ -102,6 +103,20 @@ QtDirectoryListBoxPeer::QtDirectoryListBoxPeer(QtBackend& backend, TDirectoryLis
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(view_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OnActivated(item); });
+    view_->installEventFilter(this);
+}
+
+// Enter opens the current folder and goes no further: the dialog's default button is not
+// pressed by it.
+bool QtDirectoryListBoxPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_ || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (QListWidgetItem* item = view_->currentItem())
+        OnActivated(item);
+    return true;
 }
 
 void QtDirectoryListBoxPeer::ApplyOwn() {

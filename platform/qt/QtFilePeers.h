@@ -34,6 +34,7 @@ class QtDirectoryListBoxPeer : public QtControlPeer {
   protected:
     void ApplyOwn() override;
     Background BackgroundRole() const override { return Background::Base; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void OnActivated(QListWidgetItem* item);

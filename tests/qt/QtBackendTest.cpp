@@ -497,6 +497,27 @@ TEST_F(QtBackendTest, EnterOnAFocusedButtonPressesThatButton) {
     EXPECT_FALSE(Saw("OkBtn.OnClick"));
 }
 
+TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("fitloom_qt_enter_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Runtime");
+    form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
+    form_->OkBtn->SetDefault(true);
+    form_->Show();
+    auto* list = View<QListWidget>(*form_->FolderList);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().trimmed() == "Runtime")
+            list->setCurrentRow(row);
+    }
+    PressKey(*list, Qt::Key_Return);
+    EXPECT_EQ(form_->FolderList->Directory(),
+              platform::FromNativePath((root / "Runtime").string()));
+    EXPECT_FALSE(Saw("OkBtn.OnClick"));
+    form_->Hide();
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(QtBackendTest, AHintKeptFromTheEyeShowsNoToolTip) {
     form_->OkBtn->SetHint("gen_poke_fix");
     form_->OkBtn->SetShowHint(false);
