@@ -9,7 +9,7 @@ void TMainForm::TweakFixMorphs1Click(TObject*) {
     const FigureInfo none;
     const FigureInfo& from = fromFigure != nullptr ? *fromFigure : none;
     const FigureInfo& to = toFigure != nullptr ? *toFigure : none;
-    const std::string clothing = FileNameOfPath(ClothingEdit->Text());
+    const std::string clothing = FileNameOfPath(ShownClothingPath());
 
     FixMorphForm->ClothingEdit->SetText(clothing);
     FixMorphForm->SourceEdit->SetText(from.folder);
