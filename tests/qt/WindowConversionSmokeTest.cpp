@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -201,6 +202,27 @@ TEST_F(WindowConversion, ConvertAddMorphsAndABatchOfTwoFromTheWindow) {
     ExpectLoads("", morphing);
     EXPECT_EQ(View<QPushButton>(*MainForm->ConvertBtn)->text().toStdString(), "Add Morphs")
         << "the page shown is \"Add Morphs\"";
+}
+
+// Ctrl+X and Ctrl+A edit the text of the edit that has the focus; elsewhere they are the
+// menu's "Exit" and "About...".
+TEST_F(WindowConversion, EditShortCutsStayInTheFocusedEdit) {
+    QWidget* window = test_->Backend().WidgetOf(*MainForm);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    MainForm->PokeCheck->SetChecked(true);
+    auto* poke = View<QLineEdit>(*MainForm->PokeEdit);
+    poke->setFocus();
+    QTest::keyClick(poke, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(poke, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_EQ(MainForm->PokeEdit->Text(), "") << "the amount was cut";
+
+    auto* figures = test_->Backend().WidgetOf(*MainForm->FigureList);
+    ASSERT_NE(figures, nullptr);
+    figures->setFocus();
+    QTest::keyClick(figures, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(MainForm->Visible()) << "Exit closed the window";
 }
 
 }  // namespace
