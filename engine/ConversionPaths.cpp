@@ -64,6 +64,11 @@ ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder, const cr
                                 clothing.GetObjFileName());
 }
 
+std::string GeometryPathNotFollowedLine(const std::string& geometryPath) {
+    return "\tGeometry path \"" + geometryPath +
+           "\" not followed: it leaves the runtime folder or does not end in a plain file name.";
+}
+
 int TemplateVariantNumber(bool includeHeadHandsFeet, bool noFalloffZones, bool skirt) {
     return 1 + (includeHeadHandsFeet ? 0 : 1) + (noFalloffZones ? 2 : 0) + (skirt ? 0 : 4);
 }

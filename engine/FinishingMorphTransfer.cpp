@@ -19,6 +19,22 @@ void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::st
     state.morphFlags = windowFlags;
 }
 
+std::string CheckTransferMorphs(const TMainForm& form, const cr2Node& clothingTree) {
+    if (!form.MorphCheck->Checked())
+        return "";
+    // The names stage (a) will take, without touching the window's flags.
+    std::vector<bool> flags = form.transferMorphFlags;
+    FinishingState state;
+    ChooseTransferMorphs(clothingTree, form.transferMorphNames, flags, state);
+    for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
+        if (!state.Selected(i))
+            continue;
+        if (std::string error = clothingTree.CheckMorphDeltas(state.morphNames[i]); !error.empty())
+            return error;
+    }
+    return "";
+}
+
 namespace {
 
 WavefrontOBJ MorphDeltas(const cr2Node& clothingTree, const std::string& name,

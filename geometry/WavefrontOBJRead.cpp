@@ -15,6 +15,7 @@
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
@@ -252,7 +253,7 @@ void WavefrontOBJ::Clear(bool alsoFilters) {
 }
 
 void WavefrontOBJ::Load(std::string path, bool verbose) {
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     if (!file) {
         Clear(false);
         return;

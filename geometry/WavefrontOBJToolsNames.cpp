@@ -4,6 +4,7 @@
 
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string StatementName(const std::string& line) {
 // Lines are read whole, whatever their length, so a long line is never taken for two.
 void ScanNames(const std::string& path, char keyword, std::vector<std::string>& names) {
     names.clear();
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     while (file.good()) {
         const std::string line = ReadLineCrLf(file);
         if (line.empty())

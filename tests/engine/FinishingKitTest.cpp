@@ -48,10 +48,11 @@ class FinishingKitTest : public ShellTest {
         source_.Load(geometries + garment + ".obj");
         ASSERT_FALSE(source_.vertices.empty());
         paths_ =
-            MakeFinishingPaths(geometries + garment + ".obj", dataFolder + "\\out.obj", "FigureB");
+            MakeFinishingPaths(geometries + garment + ".obj", dataFolder + "\\out.obj",
+                               dataFolder + "\\out.cr2", "FigureB");
         ASSERT_TRUE(source_.Export(paths_.outputObjPath));
         WavefrontOBJ clothing;
-        RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing);
+        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing), "");
         output_.Load(paths_.outputObjPath);
     }
 

@@ -71,7 +71,8 @@ class FinishingStagesTest : public ShellTest {
         std::string error;
         ASSERT_TRUE(clothingTree_.LoadCr2File(dataFolder + "\\strip.cr2", error)) << error;
         ASSERT_TRUE(targetTree_.LoadCr2File(dataFolder + "\\target.cr2", error)) << error;
-        paths_ = MakeFinishingPaths(dataFolder + "\\strip.obj", dataFolder + "\\out.obj", "Strip");
+        paths_ = MakeFinishingPaths(dataFolder + "\\strip.obj", dataFolder + "\\out.obj",
+                                    dataFolder + "\\out.cr2", "Strip");
         logStart_ = Lines(folder_.Read("debug.txt")).size();
     }
 
@@ -88,7 +89,7 @@ class FinishingStagesTest : public ShellTest {
 
     // The deltas of morph name in the saved target tree, read back against the output mesh.
     std::vector<Vector> TargetMorphDeltas(const std::string& name) {
-        targetTree_.SaveCr2File(dataFolder + "\\saved.cr2");
+        EXPECT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\saved.cr2"));
         cr2Node saved;
         std::string error;
         EXPECT_TRUE(saved.LoadCr2File(dataFolder + "\\saved.cr2", error)) << error;
@@ -168,7 +169,7 @@ TEST_F(FinishingStagesTest, WeldRenumbersTheDeltasAsTheClothing) {
     state.morphNames = {"A"};
     state.morphFlags = {true};
     TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
-    WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state);
+    EXPECT_EQ(WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state), "");
     const std::vector<std::int32_t> map = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     EXPECT_EQ(state.weldMap, map);
     EXPECT_EQ(Output().vertices.size(), 8u);
@@ -287,7 +288,7 @@ TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
         SettingsForm->UseAdvancedCheck->SetChecked(c.advancedNoRegroup);
         SettingsForm->RegroupCheck->SetChecked(c.advancedNoRegroup);
 
-        RunFinishingStages(*MainForm, clothingTree_, target, paths_, clothing_);
+        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, target, paths_, clothing_), "");
 
         const WavefrontOBJ output = Output();
         EXPECT_EQ(output.vertices.size(), c.vertices);
@@ -309,7 +310,7 @@ TEST_F(FinishingStagesTest, AddedMorphsAddressTheWeldedVertices) {
     MainForm->MorphCheck->SetChecked(true);
     MainForm->WeldCheck->SetChecked(true);
     MainForm->WeldEdit->SetText("1");
-    RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_);
+    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
     const std::vector<Vector> a = TargetMorphDeltas("A");
     ASSERT_EQ(a.size(), 8u);
     for (std::size_t v = 0; v < a.size(); ++v) {
@@ -324,7 +325,7 @@ TEST_F(FinishingStagesTest, OnlyTheSelectedOfThreeChosenMorphsIsAdded) {
     MainForm->MorphCheck->SetChecked(true);
     MainForm->transferMorphNames = {"B", "A", "X"};
     MainForm->transferMorphFlags = {false, true, false};
-    RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_);
+    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
     EXPECT_EQ(targetTree_.GetMorphNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(MainForm->transferMorphFlags, (std::vector<bool>{false, true, false}));
 }
