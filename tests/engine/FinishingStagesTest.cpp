@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "figure/cr2Node.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
+#include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/figure/MorphStripFixture.h"
 
@@ -169,7 +171,8 @@ TEST_F(FinishingStagesTest, WeldRenumbersTheDeltasAsTheClothing) {
     state.morphNames = {"A"};
     state.morphFlags = {true};
     TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
-    EXPECT_EQ(WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state), "");
+    EXPECT_EQ(WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state),
+              "");
     const std::vector<std::int32_t> map = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     EXPECT_EQ(state.weldMap, map);
     EXPECT_EQ(Output().vertices.size(), 8u);
@@ -328,6 +331,53 @@ TEST_F(FinishingStagesTest, OnlyTheSelectedOfThreeChosenMorphsIsAdded) {
     EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
     EXPECT_EQ(targetTree_.GetMorphNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(MainForm->transferMorphFlags, (std::vector<bool>{false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+struct WriteCase {
+    const char* label;
+    std::function<std::string(FinishingState&, WavefrontOBJ&)> stage;
+};
+
+// The output .obj cannot be replaced (a folder stands where its temporary file goes): each stage
+// that writes it stops with the error naming it, and logs no save.
+TEST_F(FinishingStagesTest, AStageWhoseWriteFailsReturnsTheErrorNamingTheFile) {
+    const std::string out = dataFolder + "\\out.obj";
+    const std::string bones = dataFolder + "\\figures\\Strip\\skirt_bones.obj";
+    const std::string groups = dataFolder + "\\figures\\Strip\\groups.txt";
+    const WriteCase cases[] = {
+        {"Weld", [&](FinishingState& s,
+                     WavefrontOBJ& c) { return WeldClothing(nullptr, 1e-7, out, c, s); }},
+        {"Regroup",
+         [&](FinishingState& s, WavefrontOBJ& c) {
+             return RegroupClothing(nullptr, groups, false, out, c, s);
+         }},
+        {"SkirtHandles",
+         [&](FinishingState&, WavefrontOBJ& c) { return AddSkirtHandles(nullptr, bones, out, c); }},
+    };
+    folder_.Write("out.obj.writing~/keep", "");  // a folder that stays
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        FinishingState state;
+        WavefrontOBJ clothing;
+        EXPECT_EQ(c.stage(state, clothing), "Could not write " + platform::ShownPath(out) + ".");
+    }
+    EXPECT_EQ(Output().vertices.size(), 9u);  // the file as it was
+}
+
+TEST_F(FinishingStagesTest, AMorphTheOutputFigureRefusesStopsTheStageNamingTheFigure) {
+    FinishingState state;
+    state.morphNames = {"A"};
+    state.morphFlags = {true};
+    TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
+    cr2Node notARoot;
+    EXPECT_EQ(AddTransferredMorphs(notARoot, paths_.outputObjPath, paths_.outputCr2Path, clothing_,
+                                   state),
+              "Could not add the morph \"A\" to " + platform::ShownPath(paths_.outputCr2Path) +
+                  ": Cannot add morphs to a non-root cr2 node.");
 }
 
 }  // namespace
