@@ -25,8 +25,8 @@
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/DateTime.h"
-#include "platform/NumberText.h"
 #include "platform/InputFile.h"
+#include "platform/NumberText.h"
 #include "platform/Path.h"
 #include "platform/ui/Application.h"
 
@@ -148,8 +148,10 @@ bool LoadClothingTree(AddMorphsRun& run) {
     LogLine(&form, "\t" + run.mesh.objPath);
     LogLine(&form, "Clothing object base file name: ");
     LogLine(&form, "\t" + run.mesh.objFileName);
-    if (run.mesh.leavesRuntimeFolder)
-        LogLine(&form, GeometryPathNotFollowedLine(run.clothingTree.GetFigureResFile()));
+    if (const std::string line =
+            UnfollowedGeometryLine(run.mesh, run.clothingTree.GetFigureResFile());
+        !line.empty())
+        LogLine(&form, line);
     return true;
 }
 
@@ -166,8 +168,8 @@ bool LocateClothingMesh(AddMorphsRun& run) {
     const std::string quoted = "\"" + run.mesh.objFileName + "\"";
     LogLine(&form, "Clothing object not found.  asking user to locate...");
     const std::string text = "FL could not find the clothing obj file " + quoted + " at:\n\n" +
-                             platform::ShownPath(run.mesh.objPath) + "\n\nWould you like to locate the " + quoted +
-                             " file yourself?";
+                             platform::ShownPath(run.mesh.objPath) +
+                             "\n\nWould you like to locate the " + quoted + " file yourself?";
     if (Application->MessageBox(text, "Could not locate clothing OBJ file", MB_YESNO) != IDYES) {
         LogLine(&form, "\tUser declined to locate clothing object.");
         return Stop(run, "Aborting conversion: could not load clothing object",

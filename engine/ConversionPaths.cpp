@@ -64,9 +64,14 @@ ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder, const cr
                                 clothing.GetObjFileName());
 }
 
-std::string GeometryPathNotFollowedLine(const std::string& geometryPath) {
-    return "\tGeometry path \"" + geometryPath +
-           "\" not followed: it leaves the runtime folder or does not end in a plain file name.";
+std::string UnfollowedGeometryLine(const ClothingMeshPath& mesh, const std::string& geometryPath) {
+    if (mesh.leavesRuntimeFolder)
+        return "\tGeometry path \"" + geometryPath +
+               "\" not followed: it leaves the runtime folder or does not end in a plain file "
+               "name.";
+    if (mesh.objFileName.empty())
+        return "\tThe clothing figure file names no geometry file.";
+    return "";
 }
 
 int TemplateVariantNumber(bool includeHeadHandsFeet, bool noFalloffZones, bool skirt) {

@@ -154,8 +154,9 @@ bool LoadClothingTree(ConversionRun& run) {
     Log(run, "\t" + run.clothingObjPath);
     Log(run, "Clothing object base file name: ");
     Log(run, "\t" + run.objFileName);
-    if (mesh.leavesRuntimeFolder)
-        Log(run, GeometryPathNotFollowedLine(run.clothingTree.GetFigureResFile()));
+    if (const std::string line = UnfollowedGeometryLine(mesh, run.clothingTree.GetFigureResFile());
+        !line.empty())
+        Log(run, line);
 
     Status(run, "Getting output object name.");
     const auto objPath =
@@ -353,11 +354,11 @@ std::string CountText(std::size_t count) {
 // Steps 21 to 25: finishing stages, the output figure file, thumbnails and the final text.
 bool FinishAndSave(ConversionRun& run) {
     TMainForm& form = run.form;
-    const std::string stageError = RunFinishingStages(
-        form, run.clothingTree, run.targetTree,
-        MakeFinishingPaths(run.clothingObjPath, run.outputObjPath, run.outputCr2Path,
-                           run.to->folder),
-        run.clothing);
+    const std::string stageError =
+        RunFinishingStages(form, run.clothingTree, run.targetTree,
+                           MakeFinishingPaths(run.clothingObjPath, run.outputObjPath,
+                                              run.outputCr2Path, run.to->folder),
+                           run.clothing);
     if (!stageError.empty())
         return Stop(run, "Aborting conversion: " + stageError, stageError);
 

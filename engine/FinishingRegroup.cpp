@@ -39,6 +39,6 @@ std::string RegroupStage(TMainForm& form, const FinishingPaths& paths, Wavefront
     if (SettingsForm && SettingsForm->UseAdvancedCheck->Checked() &&
         SettingsForm->RegroupCheck->Checked())
         return "";
-    return RegroupClothing(&form, paths.bodyGroupPath, form.SkirtCheck->Checked(), paths.outputObjPath,
-                    clothing, state);
+    return RegroupClothing(&form, paths.bodyGroupPath, form.SkirtCheck->Checked(),
+                           paths.outputObjPath, clothing, state);
 }

@@ -18,7 +18,8 @@ std::string AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
     return "";
 }
 
-std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing) {
+std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths,
+                              WavefrontOBJ& clothing) {
     if (!form.SkirtCheck->Checked() || !form.AddBonesCheck->Checked())
         return "";
     return AddSkirtHandles(&form, paths.skirtHandlePath, paths.outputObjPath, clothing);

@@ -90,8 +90,8 @@ double WeldTolerance(const std::string& weldAmountText);
                                        const std::string& outputObjPath, WavefrontOBJ& clothing,
                                        FinishingState& state);
 // Under "Weld clothing". The amount is read before anything is loaded or written.
-[[nodiscard]] std::string WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-               FinishingState& state);
+[[nodiscard]] std::string WeldStage(TMainForm& form, const FinishingPaths& paths,
+                                    WavefrontOBJ& clothing, FinishingState& state);
 
 // ---- (c) Regroup ---------------------------------------------------------------------------
 
@@ -101,8 +101,8 @@ double WeldTolerance(const std::string& weldAmountText);
                                           bool skirtMode, const std::string& outputObjPath,
                                           WavefrontOBJ& clothing, FinishingState& state);
 // Unless "Use advanced options" and "Do not regroup OBJ" are both checked; skirt mode is "Skirt".
-[[nodiscard]] std::string RegroupStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-                  FinishingState& state);
+[[nodiscard]] std::string RegroupStage(TMainForm& form, const FinishingPaths& paths,
+                                       WavefrontOBJ& clothing, FinishingState& state);
 
 // ---- (d) Figure morphs ---------------------------------------------------------------------
 
@@ -114,25 +114,27 @@ double WeldTolerance(const std::string& weldAmountText);
                                                const std::string& outputCr2Path,
                                                WavefrontOBJ& clothing, FinishingState& state);
 // Under "Transfer morphs".
-[[nodiscard]] std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
-                       WavefrontOBJ& clothing, FinishingState& state);
+[[nodiscard]] std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree,
+                                            const FinishingPaths& paths, WavefrontOBJ& clothing,
+                                            FinishingState& state);
 
 // ---- (e) Skirt handles ---------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, appends the skirt-handle mesh after every clothing
 // vertex, and writes it back.
 [[nodiscard]] std::string AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
-                                          const std::string& outputObjPath,
-                                          WavefrontOBJ& clothing);
+                                          const std::string& outputObjPath, WavefrontOBJ& clothing);
 // Under "Skirt" and "Add skirt handles".
-[[nodiscard]] std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing);
+[[nodiscard]] std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths,
+                                            WavefrontOBJ& clothing);
 
 // ---- All of them ---------------------------------------------------------------------------
 
 // The five stages in order, each under its condition, up to the first error, which is returned;
 // the settings dialog is SettingsForm.
-[[nodiscard]] std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
-                        const FinishingPaths& paths, WavefrontOBJ& clothing);
+[[nodiscard]] std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree,
+                                             cr2Node& targetTree, const FinishingPaths& paths,
+                                             WavefrontOBJ& clothing);
 
 // The clothing mesh emptied (filters kept) and read again from path.
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path);

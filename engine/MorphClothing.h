@@ -20,6 +20,8 @@ inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.
 // are refused before anything changes. A clothing vertex without influences is found after the
 // fix deltas have been added, which the target then keeps. Nothing is written on failure; a file
 // that cannot be written is a failure too. Reports through MainForm.
-[[nodiscard]] std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
-                          const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
-                          const std::string& outputPath, const InfluenceTable& influences);
+[[nodiscard]] std::string MorphClothing(const WavefrontOBJ& sourceTemplate,
+                                        WavefrontOBJ& targetTemplate,
+                                        const WavefrontOBJ& fixOffsets,
+                                        const WavefrontOBJ& clothing, const std::string& outputPath,
+                                        const InfluenceTable& influences);

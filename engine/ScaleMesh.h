@@ -17,7 +17,8 @@ struct FigurePlacement {
 // A scale with a zero or non-finite component, or a translation that is not finite, is refused:
 // the vertices stay as they were, a debug-log line on MainForm says why, and the result is false.
 [[nodiscard]] bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
-                           const FigurePlacement& to);
+                                         const FigurePlacement& to);
 
 // The same with the scale and translation of two catalogue records.
-[[nodiscard]] bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure);
+[[nodiscard]] bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure,
+                                     FigureInfo toFigure);
