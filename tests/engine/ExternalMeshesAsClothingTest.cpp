@@ -38,9 +38,24 @@ std::vector<std::string> ExternalObjFiles(const std::string& folder) {
     return names;
 }
 
-std::size_t FacesWithCorners(const WavefrontOBJ& mesh) {
-    return static_cast<std::size_t>(std::count_if(mesh.faces.begin(), mesh.faces.end(),
-                                                  [](const auto& face) { return !face.empty(); }));
+// The corners of the file's face lines, counted from its text: tokens after an "f" keyword.
+std::size_t FaceCornersInFile(const std::string& nativePath) {
+    std::ifstream in(nativePath, std::ios::binary);
+    std::size_t corners = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream tokens(line);
+        std::string token;
+        if (!(tokens >> token) || token != "f" || line[0] != 'f')
+            continue;
+        while (tokens >> token) ++corners;
+    }
+    return corners;
+}
+
+std::size_t CornerCount(const WavefrontOBJ& mesh) {
+    std::size_t corners = 0;
+    for (const auto& face : mesh.faces) corners += face.size();
+    return corners;
 }
 
 class ExternalMeshesAsClothingTest : public ShellTest {
@@ -97,9 +112,6 @@ TEST_F(ExternalMeshesAsClothingTest, EveryFileConvertsKeepingItsFacesOrStopsWith
         SCOPED_TRACE(name);
         const std::string stem = name.substr(0, name.size() - 4);
         MainForm->ClothingOpenDialog->SetFileName(WearAs(name));
-        WavefrontOBJ worn;
-        worn.Load(Geometries() + name);
-
         EXPECT_NO_THROW(ConvertClothing(MainForm));
 
         const std::string status = Status();
@@ -108,7 +120,7 @@ TEST_F(ExternalMeshesAsClothingTest, EveryFileConvertsKeepingItsFacesOrStopsWith
         ASSERT_EQ(status.rfind("Done(", 0), 0u) << status;
         WavefrontOBJ converted;
         converted.Load(DefaultOutputObjPath(runtime_, "Figure B", name));
-        EXPECT_EQ(FacesWithCorners(converted), FacesWithCorners(worn));
+        EXPECT_EQ(CornerCount(converted), FaceCornersInFile(external_ + "/" + name));
         cr2Node figure;
         std::string error;
         EXPECT_TRUE(
