@@ -13,7 +13,12 @@ bool LoadSettings(TSettingsForm& form) {
     std::ifstream file = platform::OpenInputFile(dataFolder + "\\settings.ini");
     if (!file.is_open())
         return false;
-    const std::optional<SettingsValues> values = ParseSettings(file);
+    std::optional<SettingsValues> values;
+    try {
+        values = ParseSettings(file);
+    } catch (const std::ios_base::failure&) {
+        return false;  // the file stopped reading
+    }
     if (!values)
         return false;
     form.ApplySettings(*values);

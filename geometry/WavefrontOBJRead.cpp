@@ -258,7 +258,11 @@ void WavefrontOBJ::Load(std::string path, bool verbose) {
         Clear(false);
         return;
     }
-    Read(file, verbose);
+    try {
+        Read(file, verbose);
+    } catch (const std::ios_base::failure&) {
+        Clear(false);  // the file stopped reading: a mesh that did not load
+    }
 }
 
 void WavefrontOBJ::Read(std::istream& in, bool verbose) {

@@ -156,7 +156,11 @@ void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptio
     VertexListReport report;
     report.progress = [](double fraction) { SetProgress(MainForm, fraction); };
     report.log = [](const std::string& line) { LogLine(MainForm, line); };
-    vertices = ReadVertexList(file, path, options, report);
+    try {
+        vertices = ReadVertexList(file, path, options, report);
+    } catch (const std::ios_base::failure&) {
+        return;  // the file stopped reading
+    }
     scalingFlags.assign(vertices.size(), false);
 }
 

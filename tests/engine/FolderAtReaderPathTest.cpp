@@ -1,5 +1,5 @@
-// A folder where a reader expects its file is a file that does not open: no reader throws on it
-// or reads it as an empty file.
+// A folder where a reader expects its file is a file that does not open, and a file that stops
+// reading is one that was not read: no reader throws on either or reads it as an empty file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,7 +51,7 @@ TEST(FolderAtReaderPathTest, EveryReaderTreatsAFolderAsAFileThatDoesNotOpen) {
          [](const std::string& p) {
              cr2Node root;
              std::string error;
-             return !root.LoadCr2File(p, error) && error == "Could not open file.";
+             return !root.LoadCr2File(p, error);
          }},
         {"LoadWholeFile", [](const std::string& p) { return !LoadWholeFile(p).has_value(); }},
         {"Grouper::Load", [](const std::string& p) { return !Grouper().Load(p, false).opened; }},
@@ -63,10 +63,18 @@ TEST(FolderAtReaderPathTest, EveryReaderTreatsAFolderAsAFileThatDoesNotOpen) {
     TempFolder temp;
     const std::string folder = temp.Path() + "\\shirt.obj";
     ASSERT_TRUE(platform::CreateFolder(folder));
+    // Reading this one fails at the first byte (an I/O error), where the system has it.
+    const std::string unreadable = platform::FromNativePath("/proc/self/mem");
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.label);
         bool notOpened = false;
         EXPECT_NO_THROW(notOpened = c.notOpened(folder));
+        EXPECT_TRUE(notOpened);
+        if (!platform::FileExists(unreadable) || std::string(c.label) == "OpenInputFile")
+            continue;
+        SCOPED_TRACE("a file that cannot be read");
+        notOpened = false;
+        EXPECT_NO_THROW(notOpened = c.notOpened(unreadable));
         EXPECT_TRUE(notOpened);
     }
 }
