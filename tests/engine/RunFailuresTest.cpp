@@ -184,6 +184,24 @@ TEST_F(RunFailuresTest, AnOutputFigureThatCannotBeWrittenStopsTheRunNamingIt) {
     }
 }
 
+// The output geometry folder replaced by a plain file: the converted mesh cannot be written.
+TEST_F(RunFailuresTest, AnOutputMeshThatCannotBeWrittenStopsTheConversionNamingIt) {
+    const std::string converted = runtime_ + "\\Runtime\\geometries\\!Converted";
+    std::filesystem::remove_all(Native(converted));
+    WriteFile(converted, "not a folder");
+    StartBatch();
+
+    ConvertClothing(MainForm);
+
+    const std::string expected =
+        "ERROR: Could not write " +
+        platform::ShownPath(DefaultOutputObjPath(runtime_, "Figure B", "Shirt.obj")) + ".";
+    EXPECT_EQ(Status(), expected);
+    EXPECT_TRUE(Job().failed);
+    EXPECT_EQ(Job().statusText, expected);
+    EXPECT_FALSE(platform::FileExists(DefaultOutputCr2Path(runtime_, "Figure B", "Shirt.cr2")));
+}
+
 TEST_F(RunFailuresTest, ARefusedScaleStopsTheConversionNamingTheFigures) {
     for (FigureInfo& figure : MainForm->figures)
         if (figure.name == "Figure B")
