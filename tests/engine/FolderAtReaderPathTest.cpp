@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/FixMorphWeights.h"
 #include "app/RuntimeList.h"
 #include "engine/Cage.h"
 #include "engine/FixMorphFile.h"
@@ -59,6 +60,11 @@ TEST(FolderAtReaderPathTest, EveryReaderTreatsAFolderAsAFileThatDoesNotOpen) {
         {"LoadFixMorphRecords",
          [](const std::string& p) { return LoadFixMorphRecords(p).empty(); }},
         {"LoadCageFile", [](const std::string& p) { return LoadCageFile(p).empty(); }},
+        {"ApplyFixMorphWeightFile",
+         [](const std::string& p) {
+             std::vector<FixMorph> weights = {{1.0, "Whole Body"}};
+             return !ApplyFixMorphWeightFile(p, weights) && weights[0].weight == 1.0;
+         }},
     };
     TempFolder temp;
     const std::string folder = temp.Path() + "\\shirt.obj";
