@@ -144,8 +144,12 @@ bool LoadClothingTree(ConversionRun& run) {
                     "Could not load clothing CR2file: " + error);
 
     // A morph delta that is not a number would otherwise stop the run halfway through writing.
-    if (const std::string bad = CheckTransferMorphs(run.form, run.clothingTree); !bad.empty())
-        return Stop(run, "Aborting conversion: " + bad, bad);
+    if (run.form.MorphCheck->Checked()) {
+        const std::string bad = CheckTransferMorphs(run.clothingTree, run.form.transferMorphNames,
+                                                    run.form.transferMorphFlags);
+        if (!bad.empty())
+            return Stop(run, "Aborting conversion: " + bad, bad);
+    }
 
     const ClothingMeshPath mesh = FindClothingMeshPath(run.runtimeFolder, run.clothingTree);
     run.clothingObjPath = mesh.objPath;

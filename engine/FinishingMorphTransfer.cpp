@@ -19,13 +19,11 @@ void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::st
     state.morphFlags = windowFlags;
 }
 
-std::string CheckTransferMorphs(const TMainForm& form, const cr2Node& clothingTree) {
-    if (!form.MorphCheck->Checked())
-        return "";
-    // The names stage (a) will take, without touching the window's flags.
-    std::vector<bool> flags = form.transferMorphFlags;
+std::string CheckTransferMorphs(const cr2Node& clothingTree,
+                                const std::vector<std::string>& chosenNames,
+                                std::vector<bool> windowFlags) {
     FinishingState state;
-    ChooseTransferMorphs(clothingTree, form.transferMorphNames, flags, state);
+    ChooseTransferMorphs(clothingTree, chosenNames, windowFlags, state);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
         if (!state.Selected(i))
             continue;

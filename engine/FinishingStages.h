@@ -66,10 +66,12 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
 // windowFlags is changed only in that second case.
 void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::string>& chosenNames,
                           std::vector<bool>& windowFlags, FinishingState& state);
-// Under "Transfer morphs": "" when every delta of the morphs the window's choice would transfer
-// reads as a number, else the reason naming the morph and the text. Changes nothing, so it can
-// run when the clothing figure file has been read, before anything is written.
-std::string CheckTransferMorphs(const TMainForm& form, const cr2Node& clothingTree);
+// "" when every delta of the morphs ChooseTransferMorphs would pick for these choices reads as a
+// number, else the reason naming the morph and the text. Changes nothing, so it can run when the
+// clothing figure file has been read, before anything is written.
+std::string CheckTransferMorphs(const cr2Node& clothingTree,
+                                const std::vector<std::string>& chosenNames,
+                                std::vector<bool> windowFlags);
 // Reloads clothing from clothingObjPath (unconverted), builds its group vertices and fills
 // state.deltas for every selected name of state.morphNames.
 void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
