@@ -10,7 +10,7 @@ void TMainForm::TweakFixMorphs1Click(TObject*) {
     const FigureInfo none;
     const FigureInfo& from = fromFigure != nullptr ? *fromFigure : none;
     const FigureInfo& to = toFigure != nullptr ? *toFigure : none;
-    const std::string clothing = FileNameOfPath(ClothingEdit->Text());
+    const std::string clothing = FileNameOfPath(ShownClothingPath());
 
     FixMorphForm->ClothingEdit->SetText(clothing);
     FixMorphForm->SourceEdit->SetText(from.folder);
@@ -25,6 +25,6 @@ void TMainForm::TweakFixMorphs1Click(TObject*) {
     if (!SaveClothingFixWeights(path, fixMorphs)) {
         Application->MessageBox(
             "Could not save the fix morph weights to " + platform::ShownPath(path) + ".",
-            Application->Title(), MB_OK | MB_ICONERROR);
+                                Application->Title(), MB_OK | MB_ICONERROR);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
@@ -21,11 +22,11 @@ struct OpenedFile {
 
 OpenedFile OpenFile(const std::string& path) {
     OpenedFile opened;
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     if (!file.good())
         return opened;
     opened.found = true;
-    // The size is only a hint: a folder of that name opens too and gives no size to trust.
+    // The size is only a hint for the first read.
     file.seekg(0, std::ios::end);
     std::streamoff size = file.tellg();
     file.clear();

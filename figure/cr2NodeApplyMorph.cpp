@@ -64,15 +64,31 @@ std::vector<std::int32_t> PartVertices(const WavefrontOBJ& baseMesh, const std::
     return list;
 }
 
-void ApplyDeltaLine(const std::string& line, const std::vector<std::int32_t>& partVertices,
-                    const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
+struct DeltaLine {
+    bool carriesDelta = false;
+    long long position = 0;
+    Vector delta;
+};
+
+// Throws platform::EConvertError when a number does not read.
+DeltaLine ReadDeltaLine(const std::string& line) {
     const std::vector<std::string> fields = DeltaFields(ToLocaleDecimals(line));
     // "d", position and three components; a shorter line carries no delta.
     if (fields.size() < 5)
-        return;
+        return {};
     const long long position = ReadPosition(fields[1]);
-    const Vector delta(platform::StrToFloat(fields[2]), platform::StrToFloat(fields[3]),
-                       platform::StrToFloat(fields[4]));
+    return {true, position,
+            Vector(platform::StrToFloat(fields[2]), platform::StrToFloat(fields[3]),
+                   platform::StrToFloat(fields[4]))};
+}
+
+void ApplyDeltaLine(const std::string& line, const std::vector<std::int32_t>& partVertices,
+                    const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
+    const DeltaLine read = ReadDeltaLine(line);
+    if (!read.carriesDelta)
+        return;
+    const long long position = read.position;
+    const Vector& delta = read.delta;
     if (position < 0 || position >= static_cast<long long>(partVertices.size()))
         return;
     const auto vertex = static_cast<std::size_t>(partVertices[static_cast<std::size_t>(position)]);
@@ -99,7 +115,37 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
         ApplyDeltaLine(line.lineText, partVertices, baseMesh, moved);
 }
 
+// "" when every delta line of the morph's targets below node reads; walks as ApplyMorph does.
+std::string CheckTargets(const cr2Node& node, const std::string& morphName) {
+    if (node.lineText == "targetGeom " + morphName) {
+        const cr2Node* deltas = node.FindChild("deltas", 1, true);
+        if (!deltas)
+            return "";
+        for (const cr2Node& line : deltas->children) {
+            try {
+                ReadDeltaLine(line.lineText);
+            } catch (const platform::EConvertError& e) {
+                return "The morph \"" + morphName + "\" has a delta line that does not read (" +
+                       line.lineText + "): " + e.Message();
+            }
+        }
+        return "";
+    }
+    for (const cr2Node& child : node.children) {
+        if (child.lineText.starts_with("actor") || child.lineText.starts_with("channels") ||
+            child.lineText.starts_with("targetGeom")) {
+            if (std::string error = CheckTargets(child, morphName); !error.empty())
+                return error;
+        }
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string cr2Node::CheckMorphDeltas(const std::string& morphName) const {
+    return CheckTargets(*this, morphName);
+}
 
 void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
                          WavefrontOBJ& moved) const {
