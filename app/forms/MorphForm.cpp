@@ -19,6 +19,8 @@ TMorphForm::TMorphForm() : TForm("MorphForm") {
     MorphList->SetColor(clWindow);
     OkBtn = ResultButton(*this, this, "OkBtn", "OK", mrOk, 46, 306);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 139, 306);
+    OkBtn->SetDefault(true);
+    CancelBtn->SetCancel(true);
 
     OnShow = [this](TObject* sender) { FormShow(sender); };
     MorphList->OnClick = [this](TObject* sender) { MorphListClick(sender); };

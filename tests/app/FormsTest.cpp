@@ -164,6 +164,8 @@ std::vector<DialogKey> DialogKeys() {
         {"AdminEnterHasNoOk", admin, true, false, mrOk},
         {"HelpEsc", help, false, true, mrCancel},
         {"FixMorphsEsc", fix, false, true, mrCancel},
+        {"MorphChooserEnter", [] { return static_cast<TForm*>(MorphForm); }, true, true, mrOk},
+        {"MorphChooserEsc", [] { return static_cast<TForm*>(MorphForm); }, false, true, mrCancel},
     };
 }
 

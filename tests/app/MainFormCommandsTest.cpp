@@ -80,7 +80,8 @@ TEST_F(MainFormCommandsTest, ACancelledClothingDialogChangesNothing) {
     EXPECT_EQ(MainForm->morphCachePath, Garment("Shirt"));
 }
 
-// The chooser as a person uses it: checks what it lists, clicks rows, then a button.
+// The chooser as a person uses it: checks what it lists, Ctrl+clicks rows (each click toggles
+// one row, as in a desktop list), then a button.
 struct ChooserVisit {
     std::vector<std::string> rows;
     std::vector<bool> selected;
@@ -96,7 +97,7 @@ class MorphChooserTest : public KitShellTest {
             EXPECT_EQ(form.MorphList->Items(), visit.rows);
             EXPECT_EQ(Selection(*form.MorphList), visit.selected);
             for (int row : visit.clicks) {
-                form.MorphList->UserClickItem(row);
+                form.MorphList->UserClickItem(row, {.ctrl = true});
                 EXPECT_EQ(form.morphFlags, Selection(*form.MorphList))
                     << "after a click on " << row;
             }
@@ -168,6 +169,7 @@ TEST_F(MainFormCommandsTest, MenuShortCutsShowTheirDialogs) {
         Backend().VerifyAllUsed();
     }
     EXPECT_FALSE(MainForm->Admin1->Visible()) << "reached by its shortcut alone";
+    folder_.Write("Fitloom.chm", "ITSF");  // opened by the desktop, so no box says it is missing
     MainForm->MainMenu->UserShortCut("F1");
     EXPECT_EQ(Backend().ShellOpened(), std::vector<std::string>{dataFolder + "\\Fitloom.chm"});
     MainForm->MainMenu->UserShortCut("Ctrl+X");

@@ -172,7 +172,9 @@ TEST_F(WindowConversion, ConvertAddMorphsAndABatchOfTwoFromTheWindow) {
     EXPECT_EQ(View<QPushButton>(*MainForm->ConvertBtn)->text().toStdString(), "Add Morphs");
     auto* morphs = View<QListWidget>(*MainForm->MorphList);
     ASSERT_GT(morphs->count(), 0);
-    emit morphs->clicked(morphs->model()->index(0, 0));
+    // A click on the first row, through the list's own mouse handling.
+    QTest::mouseClick(morphs->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      morphs->visualItemRect(morphs->item(0)).center());
     EXPECT_TRUE(MainForm->MorphList->Selected(0));
     View<QPushButton>(*MainForm->ConvertBtn)->click();
     EXPECT_EQ(StatusShown().rfind("Done(", 0), 0u) << StatusShown();
