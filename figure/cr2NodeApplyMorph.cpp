@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure/cr2Node.h"
+#include "figure/cr2NodeWalk.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Exceptions.h"
@@ -103,13 +104,17 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
 
 void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
                          WavefrontOBJ& moved) const {
-    if (lineText == "targetGeom " + morphName) {
-        ApplyMorphTarget(*this, baseMesh, moved);
-        return;
-    }
-    for (const cr2Node& child : children) {
-        if (child.lineText.starts_with("actor") || child.lineText.starts_with("channels") ||
-            child.lineText.starts_with("targetGeom"))
-            child.ApplyMorph(morphName, baseMesh, moved);
-    }
+    const std::string target = "targetGeom " + morphName;
+    WalkCr2Tree(*this, [&](const cr2Node& node) {
+        if (node.lineText == target) {
+            ApplyMorphTarget(node, baseMesh, moved);
+            return cr2Walk::Skip;
+        }
+        // Morphs live below actors and their channels.
+        const std::string& text = node.lineText;
+        if (&node != this && !text.starts_with("actor") && !text.starts_with("channels") &&
+            !text.starts_with("targetGeom"))
+            return cr2Walk::Skip;
+        return cr2Walk::Enter;
+    });
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
@@ -109,6 +110,9 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
 }
 
 void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
+    // The owners of the blocks still open, innermost last: a file of any depth reads without
+    // recursion.
+    std::vector<cr2Node*> open{this};
     resFilePath.clear();
     objFileName.clear();
     std::string_view raw;
@@ -119,25 +123,31 @@ void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
         const std::string_view line = TrimLeading(TrimTrailingCarriageReturns(raw));
         if (line.empty())
             continue;
-        if (resFilePath.empty() && line.starts_with(keyword)) {
+        cr2Node& owner = *open.back();
+        if (owner.resFilePath.empty() && line.starts_with(keyword)) {
             GeometryPath geometry = ConvertGeometryPath(std::string(line.substr(keyword.size())));
-            resFilePath = std::move(geometry.path);
-            objFileName = std::move(geometry.fileName);
+            owner.resFilePath = std::move(geometry.path);
+            owner.objFileName = std::move(geometry.fileName);
         }
         if (IsActorLine(line))
-            figureNum = FigureNumberAfterColon(line);
+            owner.figureNum = FigureNumberAfterColon(line);
 
         if (line.front() == '{') {
             // A block that no line owns is kept under an empty line, so nothing is lost.
-            if (children.empty())
-                children.emplace_back().parentNode = this;
-            children.back().ParseBlock(in, keyword);
+            if (owner.children.empty())
+                owner.children.emplace_back().parentNode = &owner;
+            cr2Node& blockOwner = owner.children.back();
+            blockOwner.resFilePath.clear();
+            blockOwner.objFileName.clear();
+            open.push_back(&blockOwner);
         } else if (line.front() == '}') {
-            return;
+            open.pop_back();
+            if (open.empty())
+                return;
         } else {
-            cr2Node& child = children.emplace_back();
+            cr2Node& child = owner.children.emplace_back();
             child.lineText.assign(line);
-            child.parentNode = this;
+            child.parentNode = &owner;
         }
     }
 }
