@@ -1,6 +1,7 @@
 // Loading a figure file into the tree, with its line-by-line working copy in the data folder.
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -78,19 +79,26 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
     platform::ReplacingFile copy(dataFolder + "\\figures\\temp.cr2");
     SetStatusCaption(MainForm, "Processing CR2 file.");
     isRoot = true;
-    cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
-                        [](double fraction) { SetProgress(MainForm, fraction); });
     const std::size_t earlierChildren = children.size();
-    if (copy.IsOpen()) {
-        std::string_view line;
-        while (lines.Next(line)) {
-            if (TrimLeading(line).starts_with('{')) {
-                ParseBlock(lines, kResFileKeyword);
-                break;
+    bool copied = false;
+    bool readFailed = false;
+    try {
+        cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
+                            [](double fraction) { SetProgress(MainForm, fraction); });
+        if (copy.IsOpen()) {
+            std::string_view line;
+            while (lines.Next(line)) {
+                if (TrimLeading(line).starts_with('{')) {
+                    ParseBlock(lines, kResFileKeyword);
+                    break;
+                }
             }
         }
+        copied = copy.IsOpen() && lines.FinishCopy() && !lines.ReadFailed() && copy.Commit();
+        readFailed = lines.ReadFailed();
+    } catch (const std::bad_alloc&) {
+        readFailed = true;  // a file too large for memory is one that could not be read
     }
-    const bool copied = copy.IsOpen() && lines.FinishCopy() && !lines.ReadFailed() && copy.Commit();
 
     // The parser links what it adds; children from before the load are linked here.
     auto child = children.begin();
@@ -98,7 +106,7 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
         child->parentNode = this;
         child->LinkParents();
     }
-    if (lines.ReadFailed()) {
+    if (readFailed) {
         error = "Input file error.";
         return false;
     }
