@@ -29,8 +29,8 @@ inline const std::string& ScratchDataFolder() {
         namespace fs = std::filesystem;
         // In memory where the system has it: every run writes and renames files.
         std::error_code noShm;
-        const fs::path base = fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm")
-                                                                   : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
         static const fs::path native = base / ("fitloom-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(native / "figures");
         std::atexit([] {

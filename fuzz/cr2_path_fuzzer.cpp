@@ -1,23 +1,40 @@
-// The figure-file loader by path (with its working copy), then saving. A saved file loads and
-// saves again to the same bytes: writing and reading are a fixed point after the first round.
+// The figure-file loader by path (with its working copy), then saving and loading the saved
+// file: it gives the same tree, but for lines of no text without a block, which a file cannot
+// hold (empty lines are skipped) and so vanish.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(platform::ToNativePath(path), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Removes, deepest first, every node of empty text without children. Without recursion: the
+// tree may be as deep as the input is long.
+void DropEmptyLines(cr2Node& root) {
+    std::vector<cr2Node*> order{&root};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (cr2Node& child : order[i]->children) order.push_back(&child);
+    }
+    for (auto node = order.rbegin(); node != order.rend(); ++node) {
+        (*node)->children.remove_if(
+            [](const cr2Node& child) { return child.lineText.empty() && child.children.empty(); });
+    }
+}
+
+std::string TreeText(cr2Node& root) {
+    DropEmptyLines(root);
+    std::ostringstream out;
+    root.WriteNode(out, 0, "deltas", "actor", "groupNode");
+    return out.str();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input = fuzzsupport::WriteScratchFile("in.cr2", fuzzsupport::Text(data, size));
+    const std::string input =
+        fuzzsupport::WriteScratchFile("in.cr2", fuzzsupport::Text(data, size));
     cr2Node root;
     std::string error;
     if (!root.LoadCr2File(input, error))
@@ -26,13 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!root.SaveCr2File(saved))
         return 0;
     cr2Node again;
-    if (!again.LoadCr2File(saved, error)) {
+    const bool loaded = again.LoadCr2File(saved, error);
+    const std::string expected = TreeText(root);
+    if (!loaded && !root.children.empty()) {
         std::fprintf(stderr, "a saved figure file does not load: %s\n", error.c_str());
         std::abort();
     }
-    const std::string resaved = fuzzsupport::ScratchDataFolder() + "\\resaved.cr2";
-    if (again.SaveCr2File(resaved) && FileBytes(saved) != FileBytes(resaved)) {
-        std::fprintf(stderr, "saving a saved figure file again changes it\n");
+    if (loaded && TreeText(again) != expected) {
+        std::fprintf(stderr, "a saved figure file loads as another tree\n");
         std::abort();
     }
     return 0;

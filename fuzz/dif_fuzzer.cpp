@@ -3,8 +3,7 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<FixMorphRecord> records =
-        ParseFixMorphRecords(fuzzsupport::Text(data, size));
+    const std::vector<FixMorphRecord> records = ParseFixMorphRecords(fuzzsupport::Text(data, size));
     std::vector<Vector> vertices;
     for (int i = 0; i < 64; ++i) vertices.push_back(Vector(i % 3 - 1, i * 0.5, -i));
     for (int side : {0, 1, -1}) AddFixMorphRecords(vertices, records, side);

@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzzsupport::Text(data, size);
     std::vector<FixMorph> fixMorphs = ParseFixMorphNames(text);
-    for (const char* name : {"Whole Body", "Chest", "Waist", "Hips"}) fixMorphs.push_back({0.0, name});
+    for (const char* name : {"Whole Body", "Chest", "Waist", "Hips"})
+        fixMorphs.push_back({0.0, name});
     ApplyFixMorphWeights(text, fixMorphs);
     std::vector<FixMorph> again = fixMorphs;
     for (FixMorph& fix : again) fix.weight = 0.0;
