@@ -6,6 +6,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <streambuf>
 
 #include "engine/InfluenceBound.h"
 #include "geometry/ShortNumberText.h"
@@ -20,32 +21,9 @@ bool IsSpace(char c) {
 // The longest token kept whole: far longer than any number the writer writes.
 constexpr std::size_t kMaxToken = 256;
 
-// Whitespace-separated tokens of a text, read in the "C" number format whatever the locale.
-class Tokens {
-  public:
-    explicit Tokens(std::string_view text) : text_(text) {}
-
-    // false at the end of the text.
-    bool Next(std::string_view& token) {
-        while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
-        if (at_ == text_.size())
-            return false;
-        std::size_t start = at_;
-        while (at_ < text_.size() && !IsSpace(text_[at_])) ++at_;
-        token = text_.substr(start, at_ - start);
-        // A stream reads a leading plus sign as part of the number.
-        if (token.size() > 1 && token[0] == '+')
-            token.remove_prefix(1);
-        return true;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
-// The same tokens taken from a stream a chunk at a time, so a file is never held whole. A token
-// longer than kMaxToken keeps its first characters and a mark, so it reads as no number.
+// Whitespace-separated tokens, read in the "C" number format whatever the locale, taken from a
+// stream a chunk at a time, so a file is never held whole. A token longer than kMaxToken keeps
+// its first characters and a mark, so it reads as no number.
 class StreamTokens {
   public:
     explicit StreamTokens(std::istream& in) : in_(in) {}
@@ -103,10 +81,9 @@ bool ParseWhole(std::string_view token, Number& value) {
     return error == std::errc() && end == token.data() + token.size();
 }
 
-template <class TokenSource>
 class InfluenceParser {
   public:
-    InfluenceParser(TokenSource& tokens, std::size_t templateCount, std::size_t clothingCount)
+    InfluenceParser(StreamTokens& tokens, std::size_t templateCount, std::size_t clothingCount)
         : tokens_(tokens),
           templateCount_(templateCount),
           clothingCount_(clothingCount),
@@ -183,19 +160,18 @@ class InfluenceParser {
 
     static std::string Shown(std::string_view token) { return std::string(token.substr(0, 40)); }
 
-    TokenSource& tokens_;
+    StreamTokens& tokens_;
     std::size_t templateCount_;
     std::size_t clothingCount_;
     std::size_t limit_;
     std::size_t total_ = 0;
 };
 
-template <class TokenSource>
-std::string Parse(TokenSource& tokens, std::size_t templateCount, std::size_t clothingCount,
+std::string Parse(StreamTokens& tokens, std::size_t templateCount, std::size_t clothingCount,
                   InfluenceTable& table, const std::function<void(double)>& progress) {
     table.clear();
     std::string error =
-        InfluenceParser<TokenSource>(tokens, templateCount, clothingCount).Parse(table, progress);
+        InfluenceParser(tokens, templateCount, clothingCount).Parse(table, progress);
     if (!error.empty())
         table.clear();
     return error;
@@ -238,11 +214,25 @@ class ChunkedWriter {
 
 }  // namespace
 
+namespace {
+
+// A stream over text it does not copy.
+class TextBuffer : public std::streambuf {
+  public:
+    explicit TextBuffer(std::string_view text) {
+        char* start = const_cast<char*>(text.data());
+        setg(start, start, start + text.size());
+    }
+};
+
+}  // namespace
+
 std::string ParseInfluenceText(std::string_view text, std::size_t templateCount,
                                std::size_t clothingCount, InfluenceTable& table,
                                const std::function<void(double)>& progress) {
-    Tokens tokens(text);
-    return Parse(tokens, templateCount, clothingCount, table, progress);
+    TextBuffer buffer(text);
+    std::istream in(&buffer);
+    return ReadInfluenceStream(in, templateCount, clothingCount, table, progress);
 }
 
 std::string ReadInfluenceStream(std::istream& in, std::size_t templateCount,
