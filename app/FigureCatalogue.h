@@ -23,7 +23,7 @@ void SortFigureList(std::vector<FigureInfo>& figures);
 
 // Writes the whole catalogue to figure_list.txt in catalogue order, replacing the file only
 // once it is completely written. False when it could not be written.
-bool SaveFigureList(const TMainForm& form);
+[[nodiscard]] bool SaveFigureList(const TMainForm& form);
 
 // Refills FromCombo, ToCombo, FigureList and the administration form's FixFigCombo and the
 // row-to-catalogue maps, selecting the first figure (no change handler runs). An empty

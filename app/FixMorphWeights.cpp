@@ -121,7 +121,7 @@ void LoadFixMorphWeights(TMainForm* form) {
     if (to == nullptr || from == nullptr)
         return;
     form->fixMorphs = LoadFixMorphNames();
-    const std::string clothing = FileNameOfPath(form->ClothingEdit->Text());
+    const std::string clothing = FileNameOfPath(form->ShownClothingPath());
     if (ApplyFixMorphWeightFile(ClothingFixWeightsPath(from->fixPrefix, to->folder, clothing),
                                 form->fixMorphs))
         return;

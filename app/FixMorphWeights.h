@@ -55,7 +55,8 @@ std::vector<FixMorph> DefaultFixMorphWeights(const std::string& fromPrefix,
 
 // Writes the clothing's weight file, creating its folder (the data folder's "fix") when it is
 // missing; false when the file could not be written whole (an older file then stays as it was).
-bool SaveClothingFixWeights(const std::string& path, const std::vector<FixMorph>& fixMorphs);
+[[nodiscard]] bool SaveClothingFixWeights(const std::string& path,
+                                          const std::vector<FixMorph>& fixMorphs);
 
 // Rebuilds the main window's fixMorphs for its clothing, From and To: the names of
 // default_fix.txt, weighted by the clothing's own file when it exists, else by the figure pair's.

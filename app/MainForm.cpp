@@ -227,4 +227,6 @@ void TMainForm::BindHandlers() {
     WeldCheck->OnClick = [this](TObject* sender) { WeldCheckClick(sender); };
     TweakFixMorphs1->OnClick = [this](TObject* sender) { TweakFixMorphs1Click(sender); };
     BindHelpHandlers();
+    BindCommandHandlers();
+    BindBatchHandlers();
 }

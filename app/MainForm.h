@@ -136,7 +136,32 @@ class TMainForm : public TForm {
 
     void HelpBtnClick(TObject* Sender);  // every "?" button
     void Topics1Click(TObject* Sender);
-    void About1Click(TObject* Sender);
+    void AboutBtnClick(TObject* Sender);
+
+    // Commands of the window and its menu.
+    void ChooseBtnClick(TObject* Sender);
+    void ConvertBtnClick(TObject* Sender);  // by the button's caption: convert or add morphs
+    void FromComboChange(TObject* Sender);
+    void ToComboChange(TObject* Sender);
+    void MorphBtnClick(TObject* Sender);
+    void SettingsBtnClick(TObject* Sender);
+    void Admin1Click(TObject* Sender);
+    void Exit1Click(TObject* Sender);
+    void FigureListChange(TObject* Sender);  // bound to no control
+    void FigEditBtnClick(TObject* Sender);   // bound to no control; does nothing
+
+    // The clothing path the field shows, in the program's own (Windows) form, and showing one
+    // there in the form the user's file system writes.
+    std::string ShownClothingPath() const;
+    void ShowClothingPath(const std::string& path);
+
+    // Batch jobs.
+    void BatchAddBtnClick(TObject* Sender);
+    void RefreshBatchList();
+    void BatchListClick(TObject* Sender);  // sets the selected job back into the windows
+    void BatchRemoveBtnClick(TObject* Sender);
+    void BatchRemAllBtnClick(TObject* Sender);
+    void BatchBtnClick(TObject* Sender);
 
   private:
     void BuildWindow();
@@ -152,4 +177,6 @@ class TMainForm : public TForm {
     void BuildMenu();
     void BindHandlers();
     void BindHelpHandlers();
+    void BindCommandHandlers();
+    void BindBatchHandlers();
 };

@@ -10,7 +10,7 @@ void TMainForm::BindHelpHandlers() {
                             BatchAddHelpBtn, FigureHelpBtn, BatchListHelpBtn, BatchRunHelpBtn})
         button->OnClick = [this](TObject* sender) { HelpBtnClick(sender); };
     Topics1->OnClick = [this](TObject* sender) { Topics1Click(sender); };
-    About1->OnClick = [this](TObject* sender) { About1Click(sender); };
+    About1->OnClick = [this](TObject* sender) { AboutBtnClick(sender); };
 }
 
 void TMainForm::HelpBtnClick(TObject* Sender) {
@@ -24,7 +24,7 @@ void TMainForm::Topics1Click(TObject*) {
         Application->Backend().ShellOpen(dataFolder + "\\Fitloom.chm");
 }
 
-void TMainForm::About1Click(TObject*) {
+void TMainForm::AboutBtnClick(TObject*) {
     if (AboutForm != nullptr)
         AboutForm->ShowModal();
 }

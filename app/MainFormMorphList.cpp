@@ -8,6 +8,7 @@
 
 #include "app/MainForm.h"
 #include "engine/DataFileName.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
@@ -47,13 +48,11 @@ void TMainForm::LoadMorphList() {
     bool hasJcm = false;
     if (folder) {
         const std::string figureFolder = dataFolder + "\\figures\\" + *folder;
-        std::ifstream list(platform::ToNativePath(figureFolder + "\\morph_list.txt"),
-                           std::ios::binary);
+        std::ifstream list = platform::OpenInputFile(figureFolder + "\\morph_list.txt");
         if (list.is_open())
             MorphList->SetItems(ReadMorphRows(list));
         // Only the Add Morphs run reads it; here it counts only that it opens.
-        hasJcm = std::ifstream(platform::ToNativePath(figureFolder + "\\jcm.txt"), std::ios::binary)
-                     .is_open();
+        hasJcm = platform::OpenInputFile(figureFolder + "\\jcm.txt").is_open();
     }
     MorphList->SetEnabled(!MorphList->Items().empty());
     AddJCMCheck->SetEnabled(hasJcm);

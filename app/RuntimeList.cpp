@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "geometry/TextUtils.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 std::vector<std::string> ParseRuntimeList(std::istream& in) {
@@ -14,7 +15,7 @@ std::vector<std::string> ParseRuntimeList(std::istream& in) {
 }
 
 std::vector<std::string> ReadRuntimeList(const std::string& path) {
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     if (!file.is_open())
         return {};
     return ParseRuntimeList(file);

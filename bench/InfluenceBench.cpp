@@ -203,7 +203,8 @@ const std::string& InfluenceFilePath() {
             (std::filesystem::temp_directory_path() / "fitloom-bench-influences.inf").string();
         InfluenceTable table;
         ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
-        WriteInfluenceFile(platform::FromNativePath(native), table);
+        if (!WriteInfluenceFile(platform::FromNativePath(native), table))
+            std::fprintf(stderr, "could not write %s\n", native.c_str());
         return platform::FromNativePath(native);
     }();
     return path;

@@ -92,7 +92,9 @@ void BM_AddMorph(benchmark::State& state) {
         root.isRoot = true;
         WavefrontOBJ morphMesh = morph;
         state.ResumeTiming();
-        root.AddMorph(base, morphMesh, "Bench", 1, true, false, "", "", "", true, false, true);
+        const std::string refused =
+            root.AddMorph(base, morphMesh, "Bench", 1, true, false, "", "", "", true, false, true);
+        benchmark::DoNotOptimize(refused);
         benchmark::DoNotOptimize(root.children.size());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(base.vertices.size()));

@@ -20,10 +20,12 @@
 #include "engine/MorphClothing.h"
 #include "engine/OutputPaths.h"
 #include "engine/Thumbnails.h"
+#include "engine/WriteFailure.h"
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/DateTime.h"
+#include "platform/InputFile.h"
 #include "platform/NumberText.h"
 #include "platform/Path.h"
 #include "platform/ui/Application.h"
@@ -146,6 +148,10 @@ bool LoadClothingTree(AddMorphsRun& run) {
     LogLine(&form, "\t" + run.mesh.objPath);
     LogLine(&form, "Clothing object base file name: ");
     LogLine(&form, "\t" + run.mesh.objFileName);
+    if (const std::string line =
+            UnfollowedGeometryLine(run.mesh, run.clothingTree.GetFigureResFile());
+        !line.empty())
+        LogLine(&form, line);
     return true;
 }
 
@@ -162,8 +168,8 @@ bool LocateClothingMesh(AddMorphsRun& run) {
     const std::string quoted = "\"" + run.mesh.objFileName + "\"";
     LogLine(&form, "Clothing object not found.  asking user to locate...");
     const std::string text = "FL could not find the clothing obj file " + quoted + " at:\n\n" +
-                             run.mesh.objPath + "\n\nWould you like to locate the " + quoted +
-                             " file yourself?";
+                             platform::ShownPath(run.mesh.objPath) +
+                             "\n\nWould you like to locate the " + quoted + " file yourself?";
     if (Application->MessageBox(text, "Could not locate clothing OBJ file", MB_YESNO) != IDYES) {
         LogLine(&form, "\tUser declined to locate clothing object.");
         return Stop(run, "Aborting conversion: could not load clothing object",
@@ -239,11 +245,22 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
     if (moved.vertices.size() != run.clothing.vertices.size())
         return Stop(run,
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
-                    "Could not read morphed clothing file: " + run.tempPath);
-    run.clothingTree.AddMorph(run.clothing, moved, link.name, run.figureNum, link.addBodyDial,
-                              link.linkToParameter, link.actor, link.parameter, link.factor,
-                              /*linkToBody=*/true, /*convertUnits=*/false,
-                              /*computeDifferences=*/true);
+                    "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
+    std::vector<std::string> groupsWithoutActor;
+    const std::string refused = run.clothingTree.AddMorph(
+        run.clothing, moved, link.name, run.figureNum, link.addBodyDial, link.linkToParameter,
+        link.actor, link.parameter, link.factor, /*linkToBody=*/true, /*convertUnits=*/false,
+        /*computeDifferences=*/true, &groupsWithoutActor);
+    if (!refused.empty()) {
+        const std::string message = "Could not add the morph \"" + link.name + "\" to " +
+                                    platform::ShownPath(run.outputCr2Path) + ": " + refused;
+        return Stop(run, "Aborting conversion: " + message, message);
+    }
+    // A mesh grouped otherwise than the figure's actors gets no morph; say where it went.
+    for (const std::string& group : groupsWithoutActor)
+        LogLine(&run.form, "\tThe morph \"" + link.name + "\" found no actor \"" + group + ":" +
+                               std::to_string(run.figureNum) +
+                               "\" in the clothing figure file; its deltas there were dropped.");
     return true;
 }
 
@@ -254,7 +271,9 @@ std::string MorphsFolder(const AddMorphsRun& run) {
 bool AddFigureMorphs(AddMorphsRun& run) {
     TMainForm& form = run.form;
     static const char* const kTargetSuffix[] = {"_l.obj", "_m.obj", "_h.obj"};
-    const int quality = FixMorphQualityIndex(&form);
+    // No quality row reads the low targets, as the fix-morph files do.
+    const int row = FixMorphQualityIndex(&form);
+    const int quality = row >= 0 && row <= 2 ? row : 0;
     const std::vector<std::string>& rows = form.MorphList->Items();
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         if (!form.MorphList->Selected(row))
@@ -334,7 +353,11 @@ std::string CountText(std::size_t count) {
 void SaveAndFinish(AddMorphsRun& run) {
     TMainForm& form = run.form;
     ShowStatus(&form, "Saving target clothing cr2 file.");
-    run.clothingTree.SaveCr2File(run.outputCr2Path);
+    if (!run.clothingTree.SaveCr2File(run.outputCr2Path)) {
+        const std::string message = WriteFailureMessage(run.outputCr2Path);
+        Stop(run, "Aborting conversion: " + message, message);
+        return;
+    }
     LogLine(&form, "Clothing cr2 file saved.");
     LogLine(&form, "Conversion completed! :)");
     LogLine(&form, "Copying clothing thumbnails.");

@@ -37,8 +37,8 @@ std::vector<Cage> LoadCageFile(const std::string& path);  // none when the file 
 // each ring going round); each of the seven selectable records is one box that these rings
 // give. Writes one line per selected record; false when the file could not be written.
 inline constexpr int kCageRecordCount = 7;
-bool WriteCageFile(const std::string& path, const WavefrontOBJ& mesh,
-                   const std::array<int, 16>& vertexNumbers,
-                   const std::array<bool, kCageRecordCount>& selection);
+[[nodiscard]] bool WriteCageFile(const std::string& path, const WavefrontOBJ& mesh,
+                                 const std::array<int, 16>& vertexNumbers,
+                                 const std::array<bool, kCageRecordCount>& selection);
 // Every record of a mesh whose first sixteen vertices are the four rings.
-bool WriteDefaultCageFile(const std::string& path, const WavefrontOBJ& mesh);
+[[nodiscard]] bool WriteDefaultCageFile(const std::string& path, const WavefrontOBJ& mesh);

@@ -64,6 +64,16 @@ ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder, const cr
                                 clothing.GetObjFileName());
 }
 
+std::string UnfollowedGeometryLine(const ClothingMeshPath& mesh, const std::string& geometryPath) {
+    if (mesh.leavesRuntimeFolder)
+        return "\tGeometry path \"" + geometryPath +
+               "\" not followed: it leaves the runtime folder or does not end in a plain file "
+               "name.";
+    if (mesh.objFileName.empty())
+        return "\tThe clothing figure file names no geometry file.";
+    return "";
+}
+
 int TemplateVariantNumber(bool includeHeadHandsFeet, bool noFalloffZones, bool skirt) {
     return 1 + (includeHeadHandsFeet ? 0 : 1) + (noFalloffZones ? 2 : 0) + (skirt ? 0 : 4);
 }

@@ -42,6 +42,10 @@ ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder,
                                       const std::string& objFileName);
 ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder, const cr2Node& clothing);
 
+// The debug-log line of a run whose mesh path is the runtime folder itself: the figure file's
+// geometry path (named) was not followed, or it names no geometry file. "" otherwise.
+std::string UnfollowedGeometryLine(const ClothingMeshPath& mesh, const std::string& geometryPath);
+
 // 1 to 8: 1, plus 1 without head, hands and feet, plus 2 without spherical falloff zones, plus 4
 // without skirt.
 int TemplateVariantNumber(bool includeHeadHandsFeet, bool noFalloffZones, bool skirt);

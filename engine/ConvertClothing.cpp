@@ -15,12 +15,14 @@
 #include "engine/OutputPaths.h"
 #include "engine/ScaleMesh.h"
 #include "engine/Thumbnails.h"
+#include "engine/WriteFailure.h"
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
+#include "platform/Path.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Types.h"
 
@@ -141,6 +143,14 @@ bool LoadClothingTree(ConversionRun& run) {
         return Stop(run, "Aborting conversion: could not load clothing cr2 file",
                     "Could not load clothing CR2file: " + error);
 
+    // A morph delta that is not a number would otherwise stop the run halfway through writing.
+    if (run.form.MorphCheck->Checked()) {
+        const std::string bad = CheckTransferMorphs(run.clothingTree, run.form.transferMorphNames,
+                                                    run.form.transferMorphFlags);
+        if (!bad.empty())
+            return Stop(run, "Aborting conversion: " + bad, bad);
+    }
+
     const ClothingMeshPath mesh = FindClothingMeshPath(run.runtimeFolder, run.clothingTree);
     run.clothingObjPath = mesh.objPath;
     run.objFileName = mesh.objFileName;
@@ -148,6 +158,9 @@ bool LoadClothingTree(ConversionRun& run) {
     Log(run, "\t" + run.clothingObjPath);
     Log(run, "Clothing object base file name: ");
     Log(run, "\t" + run.objFileName);
+    if (const std::string line = UnfollowedGeometryLine(mesh, run.clothingTree.GetFigureResFile());
+        !line.empty())
+        Log(run, line);
 
     Status(run, "Getting output object name.");
     const auto objPath =
@@ -169,8 +182,9 @@ void LoadClothingMesh(ConversionRun& run) {
 
 std::string LocateQuestion(const ConversionRun& run) {
     const std::string quoted = "\"" + run.objFileName + "\"";
-    return "FL could not find the clothing obj file " + quoted + " at:\n\n" + run.clothingObjPath +
-           "\n\nWould you like to locate the " + quoted + " file yourself?";
+    return "FL could not find the clothing obj file " + quoted + " at:\n\n" +
+           platform::ShownPath(run.clothingObjPath) + "\n\nWould you like to locate the " + quoted +
+           " file yourself?";
 }
 
 // Step 13 when the mesh is not where the figure file says: the user may locate it once.
@@ -274,14 +288,25 @@ bool CheckTypedAmounts(ConversionRun& run) {
     return true;
 }
 
+// A refused scale: one unscaled mesh among scaled ones would give a wrong garment.
+bool StopScale(ConversionRun& run, const FigureInfo& from) {
+    const std::string message = "Could not scale the meshes from figure " + from.name +
+                                " to figure " + run.to->name +
+                                ": check the scale and translation of both in the catalogue.";
+    return Stop(run, "Aborting conversion: " + message, message);
+}
+
 // Steps 17 and 18: every mesh in the To figure's frame, then the influences.
 bool ScaleAndGetInfluences(ConversionRun& run) {
     Status(run, "Scaling meshes.");
-    ScaleMeshToFigure(run.clothing.vertices, *run.from, *run.to);
+    if (!ScaleMeshToFigure(run.clothing.vertices, *run.from, *run.to))
+        return StopScale(run, *run.from);
     Log(run, "Clothing mesh transformed");
-    ScaleMeshToFigure(run.sourceTemplate.vertices, *run.from, *run.to);
+    if (!ScaleMeshToFigure(run.sourceTemplate.vertices, *run.from, *run.to))
+        return StopScale(run, *run.from);
     Log(run, "Base figure mesh transformed");
-    ScaleMeshToFigure(run.intermediateTemplate.vertices, *run.intermediate, *run.to);
+    if (!ScaleMeshToFigure(run.intermediateTemplate.vertices, *run.intermediate, *run.to))
+        return StopScale(run, *run.intermediate);
     Log(run, "Intermediate figure mesh transformed");
 
     const std::string path = InfluenceFilePath(run.form, run.from->name, run.objFileName);
@@ -331,11 +356,15 @@ std::string CountText(std::size_t count) {
 }
 
 // Steps 21 to 25: finishing stages, the output figure file, thumbnails and the final text.
-void FinishAndSave(ConversionRun& run) {
+bool FinishAndSave(ConversionRun& run) {
     TMainForm& form = run.form;
-    RunFinishingStages(form, run.clothingTree, run.targetTree,
-                       MakeFinishingPaths(run.clothingObjPath, run.outputObjPath, run.to->folder),
-                       run.clothing);
+    const std::string stageError =
+        RunFinishingStages(form, run.clothingTree, run.targetTree,
+                           MakeFinishingPaths(run.clothingObjPath, run.outputObjPath,
+                                              run.outputCr2Path, run.to->folder),
+                           run.clothing);
+    if (!stageError.empty())
+        return Stop(run, "Aborting conversion: " + stageError, stageError);
 
     const std::string geometry =
         OutputGeometryPath(run.to->name, run.objFileName, run.outputObjPath);
@@ -345,7 +374,10 @@ void FinishAndSave(ConversionRun& run) {
     Log(run, "Object path saved");
 
     Status(run, "Saving target clothing cr2 file.");
-    run.targetTree.SaveCr2File(run.outputCr2Path);
+    if (!run.targetTree.SaveCr2File(run.outputCr2Path)) {
+        const std::string message = WriteFailureMessage(run.outputCr2Path);
+        return Stop(run, "Aborting conversion: " + message, message);
+    }
     Log(run, "Clothing cr2 file saved.");
     Log(run, "Conversion completed! :)");
 
@@ -360,6 +392,7 @@ void FinishAndSave(ConversionRun& run) {
     Status(run, done);
     if (form.batchMode)
         RecordBatchStatus(form, done);
+    return true;
 }
 
 }  // namespace

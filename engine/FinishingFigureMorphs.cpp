@@ -1,27 +1,37 @@
 // Stage (d): the transferred morphs become morphs of the output figure, addressed by the
-// converted clothing's (welded, regrouped) vertices and groups.
+// converted clothing's (welded, regrouped, handled) vertices and groups as written.
 #include "app/MainForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
+#include "platform/Path.h"
 
-void AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
-                          WavefrontOBJ& clothing, FinishingState& state) {
+std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
+                                 const std::string& outputCr2Path, WavefrontOBJ& clothing,
+                                 FinishingState& state) {
     ReloadClothing(clothing, outputObjPath);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
         WavefrontOBJ* deltas = state.SelectedDeltas(i);
         if (deltas == nullptr)
             continue;
+        // Appended skirt handles follow the clothing's vertices and do not move.
+        if (deltas->vertices.size() < clothing.vertices.size())
+            deltas->vertices.resize(clothing.vertices.size(), zeroVector);
         // The deltas are already differences; an all-zero morph adds nothing.
-        targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
-                            /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
-                            /*linkToBody=*/false, /*convertUnits=*/false,
-                            /*computeDifferences=*/false);
+        const std::string refused = targetTree.AddMorph(
+            clothing, *deltas, state.morphNames[i], targetTree.figureNum,
+            /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
+            /*linkToBody=*/false, /*convertUnits=*/false, /*computeDifferences=*/false);
+        if (!refused.empty())
+            return "Could not add the morph \"" + state.morphNames[i] + "\" to " +
+                   platform::ShownPath(outputCr2Path) + ": " + refused;
     }
+    return "";
 }
 
-void FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
-                       WavefrontOBJ& clothing, FinishingState& state) {
+std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
+                              WavefrontOBJ& clothing, FinishingState& state) {
     if (!form.MorphCheck->Checked())
-        return;
-    AddTransferredMorphs(targetTree, paths.outputObjPath, clothing, state);
+        return "";
+    return AddTransferredMorphs(targetTree, paths.outputObjPath, paths.outputCr2Path, clothing,
+                                state);
 }

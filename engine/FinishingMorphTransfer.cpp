@@ -19,6 +19,20 @@ void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::st
     state.morphFlags = windowFlags;
 }
 
+std::string CheckTransferMorphs(const cr2Node& clothingTree,
+                                const std::vector<std::string>& chosenNames,
+                                std::vector<bool> windowFlags) {
+    FinishingState state;
+    ChooseTransferMorphs(clothingTree, chosenNames, windowFlags, state);
+    for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
+        if (!state.Selected(i))
+            continue;
+        if (std::string error = clothingTree.CheckMorphDeltas(state.morphNames[i]); !error.empty())
+            return error;
+    }
+    return "";
+}
+
 namespace {
 
 WavefrontOBJ MorphDeltas(const cr2Node& clothingTree, const std::string& name,

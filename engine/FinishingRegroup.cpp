@@ -5,17 +5,19 @@
 #include "app/Reporting.h"
 #include "app/forms/SettingsForm.h"
 #include "engine/FinishingStages.h"
+#include "engine/WriteFailure.h"
 
-void RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool skirtMode,
-                     const std::string& outputObjPath, WavefrontOBJ& clothing,
-                     FinishingState& state) {
+std::string RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool skirtMode,
+                            const std::string& outputObjPath, WavefrontOBJ& clothing,
+                            FinishingState& state) {
     ShowStatus(form, "Regrouping clothing.");
     ReloadClothing(clothing, outputObjPath);
     LogLine(form, "Clothing reloaded");
     clothing.Regroup(bodyGroupPath, skirtMode);
     state.regroupedFaceGroups = clothing.faceGroups;
     LogLine(form, "Clothing regrouped");
-    clothing.Export(outputObjPath);
+    if (!clothing.Export(outputObjPath))
+        return WriteFailureMessage(outputObjPath);
     LogLine(form, "Clothing object saved.");
 
     ShowStatus(form, "Regrouping clothing morphs...");
@@ -29,13 +31,14 @@ void RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool ski
             deltas->groups = clothing.groups;
         }
     }
+    return "";
 }
 
-void RegroupStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-                  FinishingState& state) {
+std::string RegroupStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
+                         FinishingState& state) {
     if (SettingsForm && SettingsForm->UseAdvancedCheck->Checked() &&
         SettingsForm->RegroupCheck->Checked())
-        return;
-    RegroupClothing(&form, paths.bodyGroupPath, form.SkirtCheck->Checked(), paths.outputObjPath,
-                    clothing, state);
+        return "";
+    return RegroupClothing(&form, paths.bodyGroupPath, form.SkirtCheck->Checked(),
+                           paths.outputObjPath, clothing, state);
 }

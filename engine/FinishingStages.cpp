@@ -8,8 +8,9 @@
 
 FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputObjPath,
+                                  const std::string& outputCr2Path,
                                   const std::string& toFigureFolder) {
-    return {clothingObjPath, outputObjPath, BodyGroupFilePath(toFigureFolder),
+    return {clothingObjPath, outputObjPath, outputCr2Path, BodyGroupFilePath(toFigureFolder),
             SkirtHandleMeshPath(toFigureFolder)};
 }
 
@@ -18,12 +19,16 @@ void ReloadClothing(WavefrontOBJ& clothing, const std::string& path) {
     clothing.Load(path);
 }
 
-void RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
-                        const FinishingPaths& paths, WavefrontOBJ& clothing) {
+std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
+                               const FinishingPaths& paths, WavefrontOBJ& clothing) {
     FinishingState state;
     TransferMorphsStage(form, clothingTree, paths, clothing, state);
-    WeldStage(form, paths, clothing, state);
-    RegroupStage(form, paths, clothing, state);
-    FigureMorphsStage(form, targetTree, paths, clothing, state);
-    SkirtHandlesStage(form, paths, clothing);
+    std::string error = WeldStage(form, paths, clothing, state);
+    if (error.empty())
+        error = RegroupStage(form, paths, clothing, state);
+    if (error.empty())
+        error = SkirtHandlesStage(form, paths, clothing);
+    if (error.empty())
+        error = FigureMorphsStage(form, targetTree, paths, clothing, state);
+    return error;
 }

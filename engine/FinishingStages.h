@@ -1,9 +1,13 @@
 #pragma once
 // The finishing stages of a clothing conversion, run in this order after the clothing has been
 // morphed onto the target figure and written as the output .obj: morph transfer, weld, regroup,
-// figure morphs, skirt handles. The output .obj is the hand-over between them: a stage that
-// changes the clothing empties it, reloads it from that file, and writes it back there. No stage
-// stops the run.
+// skirt handles, figure morphs. The output .obj is the hand-over between them: a stage that
+// changes the clothing empties it, reloads it from that file, and writes it back there. The
+// morphs are added last, against the mesh as written, so that each counts every vertex its actor
+// has (the handles' vertices come after the clothing's and move by zero).
+//
+// A stage returns "" or the error that stops the run: a file it could not write, or a morph the
+// output figure refused; the text names the file.
 //
 // Each stage is a function on plain values that reports through form (null reports nothing),
 // plus a thin outer function that reads the stage's options from the main window.
@@ -44,6 +48,7 @@ struct FinishingState {
 struct FinishingPaths {
     std::string clothingObjPath;  // the unconverted clothing (as located by the user, if so)
     std::string outputObjPath;
+    std::string outputCr2Path;    // the figure the morphs are added to
     std::string bodyGroupPath;    // the To figure's groups.txt
     std::string skirtHandlePath;  // the To figure's skirt_bones.obj
 };
@@ -51,6 +56,7 @@ struct FinishingPaths {
 // The paths of a run whose To figure lives in dataFolder\figures\toFigureFolder.
 FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputObjPath,
+                                  const std::string& outputCr2Path,
                                   const std::string& toFigureFolder);
 
 // ---- (a) Morph transfer --------------------------------------------------------------------
@@ -60,6 +66,12 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
 // windowFlags is changed only in that second case.
 void ChooseTransferMorphs(const cr2Node& clothingTree, const std::vector<std::string>& chosenNames,
                           std::vector<bool>& windowFlags, FinishingState& state);
+// "" when every delta of the morphs ChooseTransferMorphs would pick for these choices reads as a
+// number, else the reason naming the morph and the text. Changes nothing, so it can run when the
+// clothing figure file has been read, before anything is written.
+std::string CheckTransferMorphs(const cr2Node& clothingTree,
+                                const std::vector<std::string>& chosenNames,
+                                std::vector<bool> windowFlags);
 // Reloads clothing from clothingObjPath (unconverted), builds its group vertices and fills
 // state.deltas for every selected name of state.morphNames.
 void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
@@ -76,47 +88,55 @@ void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const Fin
 double WeldTolerance(const std::string& weldAmountText);
 // Reloads clothing from outputObjPath, welds it, writes it back, and renumbers every selected
 // delta mesh through the weld map.
-void WeldClothing(TMainForm* form, double tolerance, const std::string& outputObjPath,
-                  WavefrontOBJ& clothing, FinishingState& state);
+[[nodiscard]] std::string WeldClothing(TMainForm* form, double tolerance,
+                                       const std::string& outputObjPath, WavefrontOBJ& clothing,
+                                       FinishingState& state);
 // Under "Weld clothing". The amount is read before anything is loaded or written.
-void WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-               FinishingState& state);
+[[nodiscard]] std::string WeldStage(TMainForm& form, const FinishingPaths& paths,
+                                    WavefrontOBJ& clothing, FinishingState& state);
 
 // ---- (c) Regroup ---------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, regroups it by bodyGroupPath, writes it back, and gives
 // every selected delta mesh the new per-face groups.
-void RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, bool skirtMode,
-                     const std::string& outputObjPath, WavefrontOBJ& clothing,
-                     FinishingState& state);
+[[nodiscard]] std::string RegroupClothing(TMainForm* form, const std::string& bodyGroupPath,
+                                          bool skirtMode, const std::string& outputObjPath,
+                                          WavefrontOBJ& clothing, FinishingState& state);
 // Unless "Use advanced options" and "Do not regroup OBJ" are both checked; skirt mode is "Skirt".
-void RegroupStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-                  FinishingState& state);
+[[nodiscard]] std::string RegroupStage(TMainForm& form, const FinishingPaths& paths,
+                                       WavefrontOBJ& clothing, FinishingState& state);
 
 // ---- (d) Figure morphs ---------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath and adds every selected morph's deltas to targetTree as a
-// morph with a body dial. What AddMorph answers is not looked at.
-void AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
-                          WavefrontOBJ& clothing, FinishingState& state);
+// morph with a body dial. Vertices the mesh has beyond a delta mesh's (the skirt handles) get
+// zero deltas. A morph the tree refuses stops it, naming outputCr2Path.
+[[nodiscard]] std::string AddTransferredMorphs(cr2Node& targetTree,
+                                               const std::string& outputObjPath,
+                                               const std::string& outputCr2Path,
+                                               WavefrontOBJ& clothing, FinishingState& state);
 // Under "Transfer morphs".
-void FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
-                       WavefrontOBJ& clothing, FinishingState& state);
+[[nodiscard]] std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree,
+                                            const FinishingPaths& paths, WavefrontOBJ& clothing,
+                                            FinishingState& state);
 
 // ---- (e) Skirt handles ---------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, appends the skirt-handle mesh after every clothing
 // vertex, and writes it back.
-void AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
-                     const std::string& outputObjPath, WavefrontOBJ& clothing);
+[[nodiscard]] std::string AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
+                                          const std::string& outputObjPath, WavefrontOBJ& clothing);
 // Under "Skirt" and "Add skirt handles".
-void SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing);
+[[nodiscard]] std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths,
+                                            WavefrontOBJ& clothing);
 
 // ---- All of them ---------------------------------------------------------------------------
 
-// The five stages in order, each under its condition; the settings dialog is SettingsForm.
-void RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
-                        const FinishingPaths& paths, WavefrontOBJ& clothing);
+// The five stages in order, each under its condition, up to the first error, which is returned;
+// the settings dialog is SettingsForm.
+[[nodiscard]] std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree,
+                                             cr2Node& targetTree, const FinishingPaths& paths,
+                                             WavefrontOBJ& clothing);
 
 // The clothing mesh emptied (filters kept) and read again from path.
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path);

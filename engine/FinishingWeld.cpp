@@ -3,19 +3,21 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/FinishingStages.h"
+#include "engine/WriteFailure.h"
 #include "platform/NumberText.h"
 
 double WeldTolerance(const std::string& weldAmountText) {
     return platform::StrToFloat(weldAmountText) * 1e-7;
 }
 
-void WeldClothing(TMainForm* form, double tolerance, const std::string& outputObjPath,
-                  WavefrontOBJ& clothing, FinishingState& state) {
+std::string WeldClothing(TMainForm* form, double tolerance, const std::string& outputObjPath,
+                         WavefrontOBJ& clothing, FinishingState& state) {
     ShowStatus(form, "Welding clothing");
     ReloadClothing(clothing, outputObjPath);
     LogLine(form, "Clothing reloaded");
     state.weldMap = clothing.Weld(tolerance);
-    clothing.Export(outputObjPath);
+    if (!clothing.Export(outputObjPath))
+        return WriteFailureMessage(outputObjPath);
     LogLine(form, "Clothing object saved.");
 
     // Written with or without transferred morphs; without them the loop does nothing.
@@ -28,13 +30,14 @@ void WeldClothing(TMainForm* form, double tolerance, const std::string& outputOb
         if (WavefrontOBJ* deltas = state.SelectedDeltas(i))
             deltas->ApplyWeldMap(state.weldMap);
     }
+    return "";
 }
 
-void WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-               FinishingState& state) {
+std::string WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
+                      FinishingState& state) {
     if (!form.WeldCheck->Checked())
-        return;
+        return "";
     // Read first: an amount that is not a number leaves the output .obj untouched.
     const double tolerance = WeldTolerance(form.WeldEdit->Text());
-    WeldClothing(&form, tolerance, paths.outputObjPath, clothing, state);
+    return WeldClothing(&form, tolerance, paths.outputObjPath, clothing, state);
 }

@@ -9,13 +9,14 @@
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
 
-// A folder of that name opens too; reading it then fails and the file is not used.
+// Not open for a missing file or a folder; read a chunk at a time, never held whole.
 std::ifstream OpenFile(const std::string& path) {
-    return std::ifstream(platform::ToNativePath(path), std::ios::binary);
+    return platform::OpenInputFile(path);
 }
 
 bool IsFinite(const Vector& v) {

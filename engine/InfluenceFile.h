@@ -28,4 +28,4 @@ std::string ReadInfluenceStream(std::istream& in, std::size_t templateCount,
 bool WriteInfluences(std::ostream& out, const InfluenceTable& table);
 
 // Writes through a temporary file renamed into place, so a failed write leaves no partial file.
-bool WriteInfluenceFile(const std::string& path, const InfluenceTable& table);
+[[nodiscard]] bool WriteInfluenceFile(const std::string& path, const InfluenceTable& table);

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
+#include "engine/WriteFailure.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targ
     SetStatusCaption(MainForm, "Exporting clothing OBJ.");
     if (!moved.Export(outputPath)) {
         LogLine(MainForm, "\tCould not write the clothing OBJ file " + outputPath + ".");
-        return kCouldNotMorphClothing;
+        return WriteFailureMessage(outputPath);
     }
     return "";
 }

@@ -14,12 +14,15 @@ inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.
 // (target - source) and exports it to outputPath. Each clothing vertex moves in the direction of
 // the weighted sum of its displacements by the weighted sum of their lengths.
 //
-// Returns "" on success, else kCouldNotMorphClothing with a debug-log line naming the reason.
+// Returns "" on success, else kCouldNotMorphClothing with a debug-log line naming the reason, or
+// for an output that cannot be written "Could not write <outputPath>." (engine/WriteFailure.h).
 // Inputs that do not fit together (fix deltas longer than the target, a target shorter than the
 // source, fewer influence lists than clothing vertices, an influence index outside the source)
 // are refused before anything changes. A clothing vertex without influences is found after the
-// fix deltas have been added, which the target then keeps. Nothing is written on failure; a file
-// that cannot be written is a failure too. Reports through MainForm.
-std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
-                          const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
-                          const std::string& outputPath, const InfluenceTable& influences);
+// fix deltas have been added, which the target then keeps. Nothing is written on failure.
+// Reports through MainForm.
+[[nodiscard]] std::string MorphClothing(const WavefrontOBJ& sourceTemplate,
+                                        WavefrontOBJ& targetTemplate,
+                                        const WavefrontOBJ& fixOffsets,
+                                        const WavefrontOBJ& clothing, const std::string& outputPath,
+                                        const InfluenceTable& influences);

@@ -16,8 +16,9 @@ struct FigurePlacement {
 // x = x x (to.scale.x / from.scale.x) and so on, then + (to.translation - from.translation).
 // A scale with a zero or non-finite component, or a translation that is not finite, is refused:
 // the vertices stay as they were, a debug-log line on MainForm says why, and the result is false.
-bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
-                           const FigurePlacement& to);
+[[nodiscard]] bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
+                                         const FigurePlacement& to);
 
 // The same with the scale and translation of two catalogue records.
-bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure);
+[[nodiscard]] bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure,
+                                     FigureInfo toFigure);

@@ -44,6 +44,71 @@ std::size_t NumberPrefixLength(std::string_view text) {
     return i;
 }
 
+// The characters a stream's number extraction takes: NumberPrefixLength, plus an exponent
+// marker with its sign even when no digit follows it (the stream takes them, then fails).
+std::size_t StreamNumberLength(std::string_view text) {
+    std::size_t i = NumberPrefixLength(text);
+    if (i == 0 || i >= text.size() || (text[i] != 'e' && text[i] != 'E'))
+        return i;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    return i;
+}
+
+// True when a number too small or too large for a double is too small: the power of ten of its
+// first significant digit is below 0.
+bool IsUnderflow(std::string_view number) {
+    long long power = 0;
+    bool seenPoint = false, seenDigit = false;
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (IsDigit(c)) {
+            if (!seenDigit && c == '0') {
+                if (seenPoint)
+                    --power;
+                continue;
+            }
+            seenDigit = true;
+            if (!seenPoint)
+                ++power;
+        }
+    }
+    long long exponent = 0;
+    const std::string_view rest = i < number.size() ? number.substr(i + 1) : std::string_view();
+    std::int64_t parsed = 0;
+    if (ParseClassicInteger(rest, parsed))
+        exponent = parsed;
+    else if (!rest.empty())
+        exponent = rest.front() == '-' ? -(1LL << 40) : (1LL << 40);  // too many digits
+    return power + exponent <= 0;
+}
+
+// How a stream in the classic locale reads a number text of StreamNumberLength: an exponent
+// marker without digits fails, a value too small for a double reads as zero, one too large
+// fails.
+bool ReadStreamNumber(std::string_view number, double& value) {
+    const char last = number.back();
+    if (last == 'e' || last == 'E' || last == '+' || last == '-')
+        return false;
+    const bool negative = number.front() == '-';
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (error == std::errc::result_out_of_range && IsUnderflow(number)) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
 }  // namespace
 
 bool ParseClassicDouble(std::string_view text, double& value) {
@@ -90,8 +155,8 @@ std::string_view TextCursor::NextToken() {
 bool TextCursor::ExtractDouble(double& value) {
     SkipBlanks();
     const std::string_view rest = text_.substr(pos_);
-    const std::size_t length = NumberPrefixLength(rest);
-    if (length == 0 || !ParseClassicDouble(rest.substr(0, length), value))
+    const std::size_t length = StreamNumberLength(rest);
+    if (length == 0 || !ReadStreamNumber(rest.substr(0, length), value))
         return false;
     pos_ += length;
     return true;

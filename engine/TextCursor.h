@@ -13,10 +13,11 @@ class TextCursor {
 
     bool AtEnd() const { return pos_ >= text_.size(); }
 
-    // A number as stream extraction reads one: blanks and line ends before it are skipped, then
-    // the longest prefix that forms a decimal number (optional sign, digits with one point,
-    // optional exponent) is taken; text right after it stays. False, with the position at the
-    // offending text, when no number starts there or it does not fit a finite double.
+    // A number as stream extraction in the classic locale reads one: blanks and line ends before
+    // it are skipped, then the longest prefix that forms a decimal number (optional sign, digits
+    // with one point, optional exponent) is taken; text right after it stays. An exponent marker
+    // without digits ("1.5e") fails, a value too small for a double ("1e-400") reads as 0. False,
+    // with the position at the offending text, when no number starts there or it is too large.
     bool ExtractDouble(double& value);
 
     // A whole whitespace-separated token that is a number: "1.5x" is not one. The position

@@ -46,7 +46,7 @@ class cr2Node {
 
     // Writes this (root) node's tree with CR LF line ends, through a temporary file renamed
     // into place. False, and any old file untouched, when the file could not be written whole.
-    bool SaveCr2File(const std::string& path) const;
+    [[nodiscard]] bool SaveCr2File(const std::string& path) const;
 
     // Reads one block into this node, up to its closing "}" or the end of the input. The
     // first line starting with keyword in the block gives resFilePath and objFileName.
@@ -104,15 +104,19 @@ class cr2Node {
     // positions, otherwise the deltas themselves; either way it then takes over every member of
     // baseMesh but its vertices. convertUnits first maps each morph vertex (x, y, z) to
     // (0.01x, 0.01z, -0.01y). A block already there under the same name is replaced in place.
-    // Returns "" on success, or why nothing was changed.
-    std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
-                         const std::string& morphName, std::int32_t figureNumber, bool addBodyDial,
-                         bool linkToParameter, const std::string& linkActor,
-                         const std::string& linkParameterName, const std::string& linkFactor,
-                         bool linkToBody, bool convertUnits, bool computeDifferences);
+    // Returns "" on success, or why nothing was changed. groupsWithoutActor, when given, gets
+    // the groups that had deltas but found no actor (or no channels in it) to hold them.
+    [[nodiscard]] std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
+                                       const std::string& morphName, std::int32_t figureNumber,
+                                       bool addBodyDial, bool linkToParameter,
+                                       const std::string& linkActor,
+                                       const std::string& linkParameterName,
+                                       const std::string& linkFactor, bool linkToBody,
+                                       bool convertUnits, bool computeDifferences,
+                                       std::vector<std::string>* groupsWithoutActor = nullptr);
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
     // when the file gives no vertices.
-    std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
+    [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
                                     const std::string& morphName, std::int32_t figureNumber,
                                     bool addBodyDial, bool linkToParameter,
                                     const std::string& linkActor,
@@ -126,6 +130,9 @@ class cr2Node {
     // not read throws platform::EConvertError.
     void ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
                     WavefrontOBJ& moved) const;
+    // "" when every delta line ApplyMorph would read for morphName reads; else the reason, naming
+    // the morph and the text that is not a number.
+    std::string CheckMorphDeltas(const std::string& morphName) const;
 
     // --- Template stripping (no command uses these) -------------------------------------------
 

@@ -65,15 +65,31 @@ std::vector<std::int32_t> PartVertices(const WavefrontOBJ& baseMesh, const std::
     return list;
 }
 
-void ApplyDeltaLine(const std::string& line, const std::vector<std::int32_t>& partVertices,
-                    const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
+struct DeltaLine {
+    bool carriesDelta = false;
+    long long position = 0;
+    Vector delta;
+};
+
+// Throws platform::EConvertError when a number does not read.
+DeltaLine ReadDeltaLine(const std::string& line) {
     const std::vector<std::string> fields = DeltaFields(ToLocaleDecimals(line));
     // "d", position and three components; a shorter line carries no delta.
     if (fields.size() < 5)
-        return;
+        return {};
     const long long position = ReadPosition(fields[1]);
-    const Vector delta(platform::StrToFloat(fields[2]), platform::StrToFloat(fields[3]),
-                       platform::StrToFloat(fields[4]));
+    return {true, position,
+            Vector(platform::StrToFloat(fields[2]), platform::StrToFloat(fields[3]),
+                   platform::StrToFloat(fields[4]))};
+}
+
+void ApplyDeltaLine(const std::string& line, const std::vector<std::int32_t>& partVertices,
+                    const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
+    const DeltaLine read = ReadDeltaLine(line);
+    if (!read.carriesDelta)
+        return;
+    const long long position = read.position;
+    const Vector& delta = read.delta;
     if (position < 0 || position >= static_cast<long long>(partVertices.size()))
         return;
     const auto vertex = static_cast<std::size_t>(partVertices[static_cast<std::size_t>(position)]);
@@ -100,21 +116,53 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
         ApplyDeltaLine(line.lineText, partVertices, baseMesh, moved);
 }
 
-}  // namespace
-
-void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
-                         WavefrontOBJ& moved) const {
+// Calls visit(target) for every "targetGeom <morphName>" line below actors and their channels,
+// in tree order, until visit answers false. Walks with an explicit stack: any depth is safe.
+template <class Visit>
+void ForEachMorphTarget(const cr2Node& root, const std::string& morphName, Visit&& visit) {
     const std::string target = "targetGeom " + morphName;
-    WalkCr2Tree(*this, [&](const cr2Node& node) {
-        if (node.lineText == target) {
-            ApplyMorphTarget(node, baseMesh, moved);
-            return cr2Walk::Skip;
-        }
-        // Morphs live below actors and their channels.
+    WalkCr2Tree(root, [&](const cr2Node& node) {
+        if (node.lineText == target)
+            return visit(node) ? cr2Walk::Skip : cr2Walk::Stop;
         const std::string& text = node.lineText;
-        if (&node != this && !text.starts_with("actor") && !text.starts_with("channels") &&
+        if (&node != &root && !text.starts_with("actor") && !text.starts_with("channels") &&
             !text.starts_with("targetGeom"))
             return cr2Walk::Skip;
         return cr2Walk::Enter;
+    });
+}
+
+// "" when every delta line of the target reads.
+std::string CheckTarget(const cr2Node& target, const std::string& morphName) {
+    const cr2Node* deltas = target.FindChild("deltas", 1, true);
+    if (!deltas)
+        return "";
+    for (const cr2Node& line : deltas->children) {
+        try {
+            ReadDeltaLine(line.lineText);
+        } catch (const platform::EConvertError& e) {
+            return "The morph \"" + morphName + "\" has a delta line that does not read (" +
+                   line.lineText + "): " + e.Message();
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string cr2Node::CheckMorphDeltas(const std::string& morphName) const {
+    std::string error;
+    ForEachMorphTarget(*this, morphName, [&](const cr2Node& target) {
+        error = CheckTarget(target, morphName);
+        return error.empty();
+    });
+    return error;
+}
+
+void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
+                         WavefrontOBJ& moved) const {
+    ForEachMorphTarget(*this, morphName, [&](const cr2Node& target) {
+        ApplyMorphTarget(target, baseMesh, moved);
+        return true;
     });
 }

@@ -151,7 +151,8 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
                               const std::string& morphName, std::int32_t figureNumber,
                               bool addBodyDial, bool linkToParameter, const std::string& linkActor,
                               const std::string& linkParameterName, const std::string& linkFactor,
-                              bool linkToBody, bool convertUnits, bool computeDifferences) {
+                              bool linkToBody, bool convertUnits, bool computeDifferences,
+                              std::vector<std::string>* groupsWithoutActor) {
     if (!isRoot)
         return "Cannot add morphs to a non-root cr2 node.";
     // Deltas are matched to base vertices by index; a mesh of another size would misplace them.
@@ -196,6 +197,8 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
         if (cr2Node* channels = ActorChannels(*this, group, figureNumber))
             PlaceInChannels(*channels, std::move(block), morphName);
+        else if (groupsWithoutActor != nullptr)
+            groupsWithoutActor->push_back(group);
     }
 
     if (addBodyDial && anyTarget) {

@@ -10,6 +10,7 @@
 #include "figure/GeometryPath.h"
 #include "figure/cr2LineStream.h"
 #include "figure/cr2Node.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
 
@@ -64,7 +65,7 @@ std::size_t FileLength(const std::string& nativePath) {
 
 bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
     const std::string nativePath = platform::ToNativePath(path);
-    std::ifstream in(nativePath, std::ios::binary);
+    std::ifstream in = platform::OpenInputFile(path);
     if (!in.is_open()) {
         error = "Could not open file.";
         return false;

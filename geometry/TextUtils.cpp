@@ -88,11 +88,18 @@ std::string ReadLineCrLf(std::istream& in) {
         return line;
     }
     using Traits = std::istream::traits_type;
-    Traits::int_type c = buffer->sbumpc();
-    while (c == '\r' || c == '\n') c = buffer->sbumpc();
-    while (c != Traits::eof() && c != '\r' && c != '\n') {
-        line.push_back(Traits::to_char_type(c));
+    Traits::int_type c = Traits::eof();
+    try {
         c = buffer->sbumpc();
+        while (c == '\r' || c == '\n') c = buffer->sbumpc();
+        while (c != Traits::eof() && c != '\r' && c != '\n') {
+            line.push_back(Traits::to_char_type(c));
+            c = buffer->sbumpc();
+        }
+    } catch (const std::ios_base::failure&) {
+        // A file that stops reading ends as the stream would: bad, with nothing more read.
+        in.setstate(std::ios::badbit | std::ios::failbit);
+        return {};
     }
     if (c == Traits::eof()) {
         in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);

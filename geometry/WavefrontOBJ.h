@@ -60,8 +60,9 @@ class WavefrontOBJ {
     // Writing. Export writes the whole mesh (Save with the group ""). Save writes through a
     // temporary file that is renamed into place, so a failed write leaves the old file as it
     // was; both return whether the whole file was written.
-    bool Export(const std::string& path, bool verbose = false) const;
-    bool Save(const std::string& path, const std::string& groupName, bool verbose = false) const;
+    [[nodiscard]] bool Export(const std::string& path, bool verbose = false) const;
+    [[nodiscard]] bool Save(const std::string& path, const std::string& groupName,
+                            bool verbose = false) const;
     // All "v", then "vt", then "vn" lines, then per name of groups (but "Scaling_Square") a
     // "g" line with the faces of that group. Lines end with CR LF; numbers in the "C" format.
     void Write(std::ostream& out, bool verbose = false) const;
@@ -110,7 +111,7 @@ class WavefrontOBJ {
     // The same with the main window's "Include head, hands, feet" box and quality at this moment.
     void LoadVertexList(const std::string& path);
     // Creates or replaces the file; false when it could not be written whole.
-    bool SaveVertexList(const std::string& path) const;
+    [[nodiscard]] bool SaveVertexList(const std::string& path) const;
 
     // ---- Further mesh tools (WavefrontOBJTools*.cpp). No command uses them; verbose echoes
     // to standard output. Corner indices are checked before every lookup: a corner whose index

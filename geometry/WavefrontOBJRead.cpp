@@ -1,8 +1,7 @@
 // Reading the subset of the Wavefront OBJ format that the conversion needs: "v", "vt", "vn",
-// "g", "usemtl" and "f". The statement is chosen by the line's first character alone; fields
-// are separated by single blanks (two blanks enclose an empty field); everything else is
-// skipped without a message. Lines are read whole, whatever their length, and parsed in place
-// with no allocation per line.
+// "g", "usemtl" and "f". The statement is chosen by the line's first character alone; any run
+// of blanks and tabs separates two tokens; everything else is skipped without a message. Lines are
+// read whole, whatever their length, and parsed in place with no allocation per line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 #include "platform/ReadBuffer.h"
 
@@ -37,8 +37,18 @@ std::int32_t CornerIndex(std::int64_t n, std::size_t countSoFar) {
     return -1;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The first blank or tab at or after p.
 const char* NextBlank(const char* p, const char* end) {
-    return std::find(p, end, ' ');
+    return std::find_if(p, end, IsBlank);
+}
+
+// The first character at or after p that is neither a blank nor a tab.
+const char* SkipBlanks(const char* p, const char* end) {
+    return std::find_if_not(p, end, IsBlank);
 }
 
 class ObjParser {
@@ -91,17 +101,10 @@ class ObjParser {
         }
     }
 
-    // The first non-empty field among fields 2 to 9, or "".
+    // The token after the keyword, or "".
     static std::string_view NameOf(const char* line, const char* end) {
-        const char* p = NextBlank(line, end);
-        for (int field = 2; field <= 9 && p != end; ++field) {
-            ++p;
-            const char* fieldEnd = NextBlank(p, end);
-            if (fieldEnd != p)
-                return std::string_view(p, fieldEnd - p);
-            p = fieldEnd;
-        }
-        return {};
+        const char* p = SkipBlanks(NextBlank(line, end), end);
+        return std::string_view(p, NextBlank(p, end) - p);
     }
 
     static bool Accepts(const std::vector<std::string>& filter, std::string_view name) {
@@ -124,9 +127,11 @@ class ObjParser {
         materialAccepted_ = Accepts(mesh_.materialFilter, name);
     }
 
-    // Each number is read from the next non-empty field; missing numbers are 0.
+    // Each number is read from the next token; missing numbers are 0.
     void VertexLine(const char* line, const char* end) {
         char kind = end - line > 1 ? line[1] : '\0';
+        if (kind == '\t')
+            kind = ' ';
         bool stored = kind == ' ' || kind == 't' || kind == 'n';
         if (!stored && !verbose_)
             return;
@@ -135,7 +140,7 @@ class ObjParser {
         int count = kind == 't' ? 2 : 3;
         const char* p = NextBlank(line, end);
         for (int i = 0; i < count; ++i) {
-            while (p != end && *p == ' ') ++p;
+            p = SkipBlanks(p, end);
             if (p == end)
                 break;
             DoublePrefix number = ParseDoublePrefix(p, end);
@@ -157,16 +162,12 @@ class ObjParser {
         }
     }
 
-    // Corners are fields 2, 3, ... up to the first empty field; each is vertex/texture/normal.
+    // Corners are the tokens after the keyword; each is vertex/texture/normal.
     void FaceLine(const char* line, const char* end) {
         corners_.clear();
-        const char* p = NextBlank(line, end);
-        while (p != end) {
-            ++p;
-            if (p == end || *p == ' ')
-                break;
+        for (const char* p = SkipBlanks(NextBlank(line, end), end); p != end;
+             p = SkipBlanks(p, end))
             p = Corner(p, end);
-        }
         mesh_.faces.emplace_back(corners_.begin(), corners_.end());
         mesh_.faceGroups.push_back(currentGroup_);
         mesh_.faceMaterials.push_back(currentMaterial_);
@@ -179,12 +180,12 @@ class ObjParser {
             IntegerPrefix number = ParseIntegerPrefix(p, end);
             parts[i] = number.value;
             p = number.end;
-            while (p != end && *p != '/' && *p != ' ') ++p;
-            if (p == end || *p == ' ')
+            while (p != end && *p != '/' && !IsBlank(*p)) ++p;
+            if (p == end || IsBlank(*p))
                 break;
             ++p;  // past the slash
         }
-        while (p != end && *p != ' ') ++p;
+        p = NextBlank(p, end);
         corners_.push_back({CornerIndex(parts[0], mesh_.vertices.size()),
                             CornerIndex(parts[1], mesh_.textureCoords.size()),
                             CornerIndex(parts[2], mesh_.normals.size())});
@@ -273,13 +274,18 @@ void WavefrontOBJ::Clear(bool alsoFilters) {
 }
 
 void WavefrontOBJ::Load(std::string path, bool verbose) {
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     if (!file) {
         Clear(false);
         return;
     }
-    if (!ReadObjStream(file, *this, verbose, kObjReadBlockSize))
-        LogLine(MainForm, "\tNot enough memory to read " + path + "; the mesh is left empty.");
+    try {
+        if (!ReadObjStream(file, *this, verbose, kObjReadBlockSize))
+            LogLine(MainForm, "\tNot enough memory to read " + platform::ShownPath(path) +
+                                  "; the mesh is left empty.");
+    } catch (const std::ios_base::failure&) {
+        Clear(false);  // the file stopped reading: a mesh that did not load
+    }
 }
 
 void WavefrontOBJ::Read(std::istream& in, bool verbose) {

@@ -4,25 +4,25 @@
 
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 
 namespace {
 
-// The first non-empty blank-separated field among fields 2 to 9, as the mesh reader names a
-// group or material.
+// The token after the keyword (runs of blanks and tabs separate tokens), as the mesh reader
+// names a group or material.
 std::string StatementName(const std::string& line) {
-    for (int field = 2; field <= 9; ++field) {
-        std::string name = GetField(line, ' ', field);
-        if (!name.empty())
-            return name;
-    }
-    return "";
+    const std::size_t keywordEnd = line.find_first_of(" \t");
+    const std::size_t start = line.find_first_not_of(" \t", keywordEnd);
+    if (keywordEnd == std::string::npos || start == std::string::npos)
+        return "";
+    return line.substr(start, line.find_first_of(" \t", start) - start);
 }
 
 // Lines are read whole, whatever their length, so a long line is never taken for two.
 void ScanNames(const std::string& path, char keyword, std::vector<std::string>& names) {
     names.clear();
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     while (file.good()) {
         const std::string line = ReadLineCrLf(file);
         if (line.empty())

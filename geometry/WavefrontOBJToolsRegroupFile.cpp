@@ -142,8 +142,12 @@ void Assign(WavefrontOBJ& mesh, std::size_t face, const std::string& chosen, boo
 // The writer writes only listed groups: say which faces that leaves out, and how many.
 void LogGroupsLeftOut(const WavefrontOBJ& mesh, const std::string& path) {
     for (const auto& [name, count] : UnlistedFaceGroups(mesh)) {
-        LogLine(MainForm, "\t" + std::to_string(count) + " faces of the group \"" + name +
-                              "\", which " + path + " does not name: they are not written");
+        // Appended piece by piece: "\t" + std::to_string(...) trips a false -Wrestrict in GCC 12.
+        std::string line = "\t";
+        line += std::to_string(count);
+        line += " faces of the group \"" + name + "\", which " + path +
+                " does not name: they are not written";
+        LogLine(MainForm, line);
     }
 }
 

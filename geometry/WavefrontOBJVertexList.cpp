@@ -14,6 +14,7 @@
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/InputFile.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
 
@@ -149,13 +150,17 @@ void WriteVertexList(std::ostream& out, const std::vector<Vector>& vertices) {
 
 void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptions& options) {
     Clear();
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
+    std::ifstream file = platform::OpenInputFile(path);
     if (!file.is_open())
         return;
     VertexListReport report;
     report.progress = [](double fraction) { SetProgress(MainForm, fraction); };
     report.log = [](const std::string& line) { LogLine(MainForm, line); };
-    vertices = ReadVertexList(file, path, options, report);
+    try {
+        vertices = ReadVertexList(file, path, options, report);
+    } catch (const std::ios_base::failure&) {
+        return;  // the file stopped reading
+    }
     scalingFlags.assign(vertices.size(), false);
 }
 

@@ -26,10 +26,12 @@ bool Exists(const fs::path& p) {
 std::string MatchInFolder(const fs::path& folder, const std::string& name) {
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec) return name;
+    if (ec)
+        return name;
     for (const auto& entry : it) {
         std::string candidate = entry.path().filename().string();
-        if (SameIgnoringCase(candidate, name)) return candidate;
+        if (SameIgnoringCase(candidate, name))
+            return candidate;
     }
     return name;
 }
@@ -39,7 +41,8 @@ std::string MatchInFolder(const fs::path& folder, const std::string& name) {
 std::string ToNativePath(const std::string& path) {
     std::string native = path;
     std::replace(native.begin(), native.end(), '\\', '/');
-    if (native.empty() || Exists(native)) return native;
+    if (native.empty() || Exists(native))
+        return native;
 
     fs::path resolved;
     std::size_t start = 0;
@@ -50,7 +53,8 @@ std::string ToNativePath(const std::string& path) {
     bool parentExists = true;
     while (start <= native.size()) {
         std::size_t end = native.find('/', start);
-        if (end == std::string::npos) end = native.size();
+        if (end == std::string::npos)
+            end = native.size();
         std::string component = native.substr(start, end - start);
         if (!component.empty()) {
             fs::path exact = resolved / component;
@@ -63,7 +67,8 @@ std::string ToNativePath(const std::string& path) {
         start = end + 1;
     }
     std::string result = resolved.string();
-    if (native.back() == '/' && (result.empty() || result.back() != '/')) result += '/';
+    if (native.back() == '/' && (result.empty() || result.back() != '/'))
+        result += '/';
     return result;
 }
 
@@ -71,6 +76,10 @@ std::string FromNativePath(const std::string& nativePath) {
     std::string path = nativePath;
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
+}
+
+std::string ShownPath(const std::string& path) {
+    return ToNativePath(path);
 }
 
 std::string CurrentDirectory() {

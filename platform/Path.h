@@ -15,6 +15,10 @@ std::string ToNativePath(const std::string& path);
 // A path from the system (working directory, dialog, directory list): '/' becomes '\'.
 std::string FromNativePath(const std::string& nativePath);
 
+// A path as the file system writes it, for messages, status texts and error windows that name
+// a file: the native form of ToNativePath. Debug-log lines keep the Windows form.
+std::string ShownPath(const std::string& path);
+
 // The process's working directory in Windows form, whatever its length.
 std::string CurrentDirectory();
 

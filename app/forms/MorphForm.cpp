@@ -1,5 +1,7 @@
 #include "app/forms/MorphForm.h"
 
+#include <algorithm>
+
 #include "app/forms/ControlPlacement.h"
 
 using namespace placement;
@@ -17,4 +19,20 @@ TMorphForm::TMorphForm() : TForm("MorphForm") {
     MorphList->SetColor(clWindow);
     OkBtn = ResultButton(*this, this, "OkBtn", "OK", mrOk, 46, 306);
     CancelBtn = ResultButton(*this, this, "CancelBtn", "Cancel", mrCancel, 139, 306);
+
+    OnShow = [this](TObject* sender) { FormShow(sender); };
+    MorphList->OnClick = [this](TObject* sender) { MorphListClick(sender); };
+}
+
+void TMorphForm::FormShow(TObject*) {
+    MorphList->SetItems(morphNames);
+    const std::size_t rows = std::min(morphNames.size(), morphFlags.size());
+    for (std::size_t row = 0; row < rows; ++row)
+        MorphList->SetSelected(static_cast<int>(row), morphFlags[row]);
+}
+
+void TMorphForm::MorphListClick(TObject*) {
+    const std::size_t rows = std::min(morphFlags.size(), MorphList->Items().size());
+    for (std::size_t row = 0; row < rows; ++row)
+        morphFlags[row] = MorphList->Selected(static_cast<int>(row));
 }

@@ -8,6 +8,7 @@
 #include "app/RuntimeFolders.h"
 #include "app/forms/SettingsForm.h"
 #include "geometry/TextUtils.h"
+#include "platform/Path.h"
 #include "platform/ReplacingFile.h"
 
 namespace {
@@ -42,9 +43,9 @@ void TSettingsForm::OkBtnClick(TObject*) {
     const std::string settings = dataFolder + "\\settings.ini";
     std::vector<std::string> failed;
     if (!WriteTextFile(runtimeList, RuntimeListText(runtimes)))
-        failed.push_back(runtimeList);
+        failed.push_back(platform::ShownPath(runtimeList));
     if (!WriteTextFile(settings, SettingsText(CurrentSettings())))
-        failed.push_back(settings);
+        failed.push_back(platform::ShownPath(settings));
 
     CreateRuntimeFolders(runtimes);
 

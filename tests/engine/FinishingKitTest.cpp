@@ -47,11 +47,11 @@ class FinishingKitTest : public ShellTest {
             << error;
         source_.Load(geometries + garment + ".obj");
         ASSERT_FALSE(source_.vertices.empty());
-        paths_ =
-            MakeFinishingPaths(geometries + garment + ".obj", dataFolder + "\\out.obj", "FigureB");
+        paths_ = MakeFinishingPaths(geometries + garment + ".obj", dataFolder + "\\out.obj",
+                                    dataFolder + "\\out.cr2", "FigureB");
         ASSERT_TRUE(source_.Export(paths_.outputObjPath));
         WavefrontOBJ clothing;
-        RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing);
+        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing), "");
         output_.Load(paths_.outputObjPath);
     }
 
@@ -160,6 +160,64 @@ TEST_F(FinishingKitTest, SkirtHandlesComeAfterEveryClothingVertexOnlyWhenAsked) 
         for (std::size_t v = clothingCount; v < output_.vertices.size(); ++v)
             EXPECT_LT((output_.vertices[v] - handles.vertices[v - clothingCount]).Length(), 1e-5);
         EXPECT_FALSE(targetTree_.GetMorphNames().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "numbDeltas" of every morph target block of the saved figure, per actor group.
+std::vector<std::pair<std::string, std::size_t>> SavedDeltaCounts(const cr2Node& figure) {
+    std::vector<std::pair<std::string, std::size_t>> counts;
+    for (const cr2Node& actor : figure.children) {
+        if (!actor.lineText.starts_with("actor "))
+            continue;
+        const std::string group = actor.lineText.substr(6, actor.lineText.find(':') - 6);
+        const cr2Node* channels = actor.FindChild("channels", 1, false);
+        if (channels == nullptr)
+            continue;
+        for (const cr2Node& target : channels->children) {
+            if (!target.lineText.starts_with("targetGeom "))
+                continue;
+            const cr2Node* count = target.FindChild("numbDeltas ", 1, true);
+            if (count != nullptr)
+                counts.emplace_back(group, std::stoul(count->lineText.substr(11)));
+        }
+    }
+    return counts;
+}
+
+TEST_F(FinishingKitTest, SkirtMorphsCountTheHandlesTheirActorsGetAndLeaveThemInPlace) {
+    MainForm->SkirtCheck->SetChecked(true);
+    MainForm->AddBonesCheck->SetChecked(true);
+    MainForm->MorphCheck->SetChecked(true);
+    Finish("Skirt", 1);
+    ASSERT_GT(output_.vertices.size(), source_.vertices.size());
+    ASSERT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\out.cr2"));
+    cr2Node saved;
+    std::string error;
+    ASSERT_TRUE(saved.LoadCr2File(dataFolder + "\\out.cr2", error)) << error;
+
+    WavefrontOBJ written = output_;
+    written.BuildGroupVertices();
+    const auto counts = SavedDeltaCounts(saved);
+    ASSERT_FALSE(counts.empty());
+    for (const auto& [group, count] : counts)
+        EXPECT_EQ(count, written.groupVertices[group].size()) << group;
+
+    const figurekit::Garment skirt =
+        figurekit::MakeSkirt(figurekit::MakeSkeleton(figurekit::KitFigures()[0]));
+    for (const figurekit::GarmentMorph& morph : skirt.morphs) {
+        SCOPED_TRACE(morph.name);
+        const std::vector<Vector> deltas = SavedMorph(morph.name);
+        ASSERT_EQ(deltas.size(), output_.vertices.size());
+        double worst = 0;
+        for (std::size_t v = 0; v < deltas.size(); ++v) {
+            const Vector expected = v < morph.deltas.size() ? morph.deltas[v] : zeroVector;
+            worst = std::max(worst, (deltas[v] - expected).Length());
+        }
+        EXPECT_LT(worst, kSixDecimals);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "figure/cr2Node.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
+#include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/figure/MorphStripFixture.h"
 
@@ -71,7 +73,8 @@ class FinishingStagesTest : public ShellTest {
         std::string error;
         ASSERT_TRUE(clothingTree_.LoadCr2File(dataFolder + "\\strip.cr2", error)) << error;
         ASSERT_TRUE(targetTree_.LoadCr2File(dataFolder + "\\target.cr2", error)) << error;
-        paths_ = MakeFinishingPaths(dataFolder + "\\strip.obj", dataFolder + "\\out.obj", "Strip");
+        paths_ = MakeFinishingPaths(dataFolder + "\\strip.obj", dataFolder + "\\out.obj",
+                                    dataFolder + "\\out.cr2", "Strip");
         logStart_ = Lines(folder_.Read("debug.txt")).size();
     }
 
@@ -88,7 +91,7 @@ class FinishingStagesTest : public ShellTest {
 
     // The deltas of morph name in the saved target tree, read back against the output mesh.
     std::vector<Vector> TargetMorphDeltas(const std::string& name) {
-        targetTree_.SaveCr2File(dataFolder + "\\saved.cr2");
+        EXPECT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\saved.cr2"));
         cr2Node saved;
         std::string error;
         EXPECT_TRUE(saved.LoadCr2File(dataFolder + "\\saved.cr2", error)) << error;
@@ -168,7 +171,8 @@ TEST_F(FinishingStagesTest, WeldRenumbersTheDeltasAsTheClothing) {
     state.morphNames = {"A"};
     state.morphFlags = {true};
     TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
-    WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state);
+    EXPECT_EQ(WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state),
+              "");
     const std::vector<std::int32_t> map = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     EXPECT_EQ(state.weldMap, map);
     EXPECT_EQ(Output().vertices.size(), 8u);
@@ -287,7 +291,7 @@ TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
         SettingsForm->UseAdvancedCheck->SetChecked(c.advancedNoRegroup);
         SettingsForm->RegroupCheck->SetChecked(c.advancedNoRegroup);
 
-        RunFinishingStages(*MainForm, clothingTree_, target, paths_, clothing_);
+        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, target, paths_, clothing_), "");
 
         const WavefrontOBJ output = Output();
         EXPECT_EQ(output.vertices.size(), c.vertices);
@@ -309,7 +313,7 @@ TEST_F(FinishingStagesTest, AddedMorphsAddressTheWeldedVertices) {
     MainForm->MorphCheck->SetChecked(true);
     MainForm->WeldCheck->SetChecked(true);
     MainForm->WeldEdit->SetText("1");
-    RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_);
+    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
     const std::vector<Vector> a = TargetMorphDeltas("A");
     ASSERT_EQ(a.size(), 8u);
     for (std::size_t v = 0; v < a.size(); ++v) {
@@ -324,9 +328,56 @@ TEST_F(FinishingStagesTest, OnlyTheSelectedOfThreeChosenMorphsIsAdded) {
     MainForm->MorphCheck->SetChecked(true);
     MainForm->transferMorphNames = {"B", "A", "X"};
     MainForm->transferMorphFlags = {false, true, false};
-    RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_);
+    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
     EXPECT_EQ(targetTree_.GetMorphNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(MainForm->transferMorphFlags, (std::vector<bool>{false, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+struct WriteCase {
+    const char* label;
+    std::function<std::string(FinishingState&, WavefrontOBJ&)> stage;
+};
+
+// The output .obj cannot be replaced (a folder stands where its temporary file goes): each stage
+// that writes it stops with the error naming it, and logs no save.
+TEST_F(FinishingStagesTest, AStageWhoseWriteFailsReturnsTheErrorNamingTheFile) {
+    const std::string out = dataFolder + "\\out.obj";
+    const std::string bones = dataFolder + "\\figures\\Strip\\skirt_bones.obj";
+    const std::string groups = dataFolder + "\\figures\\Strip\\groups.txt";
+    const WriteCase cases[] = {
+        {"Weld", [&](FinishingState& s,
+                     WavefrontOBJ& c) { return WeldClothing(nullptr, 1e-7, out, c, s); }},
+        {"Regroup",
+         [&](FinishingState& s, WavefrontOBJ& c) {
+             return RegroupClothing(nullptr, groups, false, out, c, s);
+         }},
+        {"SkirtHandles",
+         [&](FinishingState&, WavefrontOBJ& c) { return AddSkirtHandles(nullptr, bones, out, c); }},
+    };
+    folder_.Write("out.obj.writing~/keep", "");  // a folder that stays
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        FinishingState state;
+        WavefrontOBJ clothing;
+        EXPECT_EQ(c.stage(state, clothing), "Could not write " + platform::ShownPath(out) + ".");
+    }
+    EXPECT_EQ(Output().vertices.size(), 9u);  // the file as it was
+}
+
+TEST_F(FinishingStagesTest, AMorphTheOutputFigureRefusesStopsTheStageNamingTheFigure) {
+    FinishingState state;
+    state.morphNames = {"A"};
+    state.morphFlags = {true};
+    TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
+    cr2Node notARoot;
+    EXPECT_EQ(AddTransferredMorphs(notARoot, paths_.outputObjPath, paths_.outputCr2Path, clothing_,
+                                   state),
+              "Could not add the morph \"A\" to " + platform::ShownPath(paths_.outputCr2Path) +
+                  ": Cannot add morphs to a non-root cr2 node.");
 }
 
 }  // namespace

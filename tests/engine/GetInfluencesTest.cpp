@@ -107,15 +107,14 @@ TEST_F(GetInfluencesTest, FileThatDoesNotFitIsRecomputedAndReplaced) {
 }
 
 TEST_F(GetInfluencesTest, FolderInPlaceOfTheFileIsNotReadButComputedOn) {
-    ASSERT_TRUE(platform::CreateFolder(path_));  // opens like a file, reads like none
+    ASSERT_TRUE(platform::CreateFolder(path_));  // a folder is a file that does not open
     InfluenceTable table;
     EXPECT_EQ(Get(true, false, table), "");
     EXPECT_TRUE(SameTable(table, Scanned()));
     Lines logs = recorder_.Logs();
-    ASSERT_EQ(logs.size(), 4u);
-    EXPECT_EQ(logs[0], "\tInfluences file found. Reading...");
-    EXPECT_EQ(logs[1].rfind("\tInfluences file not used: ", 0), 0u) << logs[1];
-    EXPECT_EQ(logs[3], "Could not write influences to file.");
+    ASSERT_EQ(logs.size(), 3u) << ::testing::PrintToString(logs);
+    EXPECT_EQ(logs[0], "\tNo influences file found. Calculating...");
+    EXPECT_EQ(logs[2], "Could not write influences to file.");
     EXPECT_TRUE(platform::DirectoryExists(path_));
 }
 

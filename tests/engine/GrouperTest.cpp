@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"SphereNumber", "SPHERE\nbad\n1 2 x 4\n", "SPHERE \"bad\"", 1},
         BrokenFileCase{"CommaDecimal", "SPHERE\nbad\n1,5 2 3 4\n", "SPHERE \"bad\"", 1},
         BrokenFileCase{"InfiniteNumber", "SPHERE\nbad\n1e999 2 3 4\n", "SPHERE \"bad\"", 1},
+        // As the stream reads them: too small reads 0, an exponent without digits fails.
+        BrokenFileCase{"TooSmallReadsZero", "SPHERE\ntiny\n1e-400 2 3 4\n", "", 3},
+        BrokenFileCase{"ExponentWithoutDigits", "SPHERE\nbad\n1 2 3 1.5e\n", "SPHERE \"bad\"", 1},
         BrokenFileCase{"PlaneNumber", "PLANE\na\n1 0 0 0 0 0 nan 0 0\nb\ngood\n\n", "PLANE \"a\"",
                        1},
         // The sphere after it is read as its B name: the file's own rule, not an error.

@@ -170,7 +170,7 @@ TEST_F(MorphClothingTest, AFileThatCannotBeWrittenIsAFailure) {
     WavefrontOBJ target = source;
     const std::string path = folder_.Path() + "\\missing folder\\out.obj";
     EXPECT_EQ(MorphClothing(source, target, {}, Mesh({{0, 0, 0}}), path, {{{0, 1}}}),
-              "Could not morph clothing.");
+              "Could not write " + platform::ShownPath(path) + ".");
     EXPECT_NE(Log().find("\tCould not write the clothing OBJ file " + path + ".\r\n"),
               std::string::npos);
 }

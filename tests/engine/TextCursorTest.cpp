@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "platform/NumberText.h"
@@ -70,6 +73,36 @@ TEST(TextCursorTest, ExtractsLikeStreamExtraction) {
     EXPECT_EQ(value, 2.0);
     EXPECT_FALSE(cursor.ReadLine(line));
     EXPECT_FALSE(cursor.ExtractDouble(value));
+}
+
+// Every text is read as the classic-locale stream reads it: the same success, value and rest.
+TEST(TextCursorTest, ExtractDoubleAgreesWithTheStream) {
+    const char* const texts[] = {
+        "1e-400", "-1e-400",      "1.5e",       "1.5e+",
+        "1.5E-x", "1e400",        "-1e400",     "0.5abc",
+        ".5",     "5.",           ".",          "-",
+        "+.5",    "1e5.5",        "1e-310",     "0.00000000000000000000001e-300",
+        "2e+3 4", "1000000e-320", "0.0001e310", "+-1",
+        "abc",    "1.5ex",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::istringstream stream(text);
+        stream.imbue(std::locale::classic());
+        double expected = 0;
+        const bool streamRead = static_cast<bool>(stream >> expected);
+        TextCursor cursor(text);
+        double value = 0;
+        ASSERT_EQ(cursor.ExtractDouble(value), streamRead);
+        if (!streamRead)
+            continue;
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+        std::string rest, streamRest;
+        cursor.ReadLine(rest);
+        std::getline(stream, streamRest);
+        EXPECT_EQ(rest, streamRest);
+    }
 }
 
 TEST(TextCursorTest, ReadsEmptyLinesAndALastLineWithoutEnd) {

@@ -107,6 +107,38 @@ TEST_F(ApplyMorph, UnreadableNumberRaisesConversionError) {
     EXPECT_THROW(fractionalPosition.ApplyMorph("M", Strip(), moved), platform::EConvertError);
 }
 
+struct CheckCase {
+    const char* label;
+    const char* chestLines;
+    const char* morph;
+    const char* error;  // "" when every line reads
+};
+
+// The check finds, without applying, what ApplyMorph would raise on.
+TEST_F(ApplyMorph, CheckMorphDeltasNamesTheMorphAndTheLineThatDoesNotRead) {
+    const CheckCase cases[] = {
+        {"Readable", "d 0 1 2 3\nd 1 0,5 0 0\nd 2\n", "M", ""},
+        {"NotANumber", "d 0 1 x 1\n", "M",
+         "The morph \"M\" has a delta line that does not read (d 0 1 x 1): 'x' is not a valid "
+         "floating point value"},
+        {"FractionalPosition", "d 1.5 1 1 1\n", "M",
+         "The morph \"M\" has a delta line that does not read (d 1.5 1 1 1): '1.5' is not a "
+         "valid integer value"},
+        {"AnotherMorphIsNotLookedAt", "d 0 1 x 1\n", "Other", ""},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        cr2Node root;
+        ASSERT_TRUE(
+            morphstrip::LoadFigure(folder_, FigureWithDeltas("d 0 1 1 1\n", c.chestLines), root));
+        EXPECT_EQ(root.CheckMorphDeltas(c.morph), c.error);
+        if (*c.error == '\0') {
+            WavefrontOBJ moved = Strip();
+            EXPECT_NO_THROW(root.ApplyMorph(c.morph, Strip(), moved));
+        }
+    }
+}
+
 // The kit's shirt, its figure file, and a morph of it with a seeded wave over every vertex.
 class ShirtRoundTrip : public ::testing::Test {
   protected:

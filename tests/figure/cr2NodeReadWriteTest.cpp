@@ -289,7 +289,7 @@ TEST(cr2NodeReadWrite, LoadErrors) {
         {"missing file", [](const FigureTestFolder& f) { return f.PathOf("missing.cr2"); }, true,
          "Could not open file."},
         {"a folder", [](const FigureTestFolder& f) { return f.PathOf("figures"); }, true,
-         "Input file error."},
+         "Could not open file."},
         {"no brace line",
          [](const FigureTestFolder& f) { return f.Write("a.cr2", "actor x:1\n}\n"); }, true,
          "No subnodes in root."},

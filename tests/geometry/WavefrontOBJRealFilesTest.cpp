@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A backslash does not continue a line: the second and third pieces are
         // indented lines, ignored.
         RealFile{"helix_line_continuation_multiple_breaks.obj", 8, 0, 6, 6, 24, {""}},
-        // "f  1 3 7 5": the double blank after the keyword leaves no corners.
-        RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 0, {"cube"}},
+        // "f  1 3 7 5": runs of blanks separate tokens, so every face keeps its four corners.
+        RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 24, {"cube"}},
         RealFile{"rapidobj_primitives.obj", 8, 0, 0, 2, 8, {""}},
         RealFile{"tinyobjloader_cornell_box.obj", 76, 0, 0, 18, 72, {""}},
         RealFile{"tinyobjloader_issue-140-zero-face-idx.obj", 4, 4, 1, 2, 6, {""}},

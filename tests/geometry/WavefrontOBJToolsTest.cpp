@@ -30,12 +30,12 @@ TEST(ListNames, DistinctNamesInOrderOfFirstAppearanceAndLongLinesReadWhole) {
     // The comment is longer than any line buffer: its tail must not be taken for a group line.
     WriteFile(path, "g hip\r\nv 0 0 0\r\ng  chest extra\r\nusemtl skin\r\n#" +
                         std::string(300, 'a') + "g bogus\r\ng\nu\nusemtl  cloth\ng hip\n" +
-                        "usemtl skin\nuse cloth");
+                        "usemtl skin\nuse cloth\ng\t back\nusemtl\tlace \n");
     WavefrontOBJ mesh = ReadText("v 1 2 3\nf 1 1 1\n");
-    EXPECT_EQ(mesh.ListGroups(path), (Names{"hip", "chest"}));
-    EXPECT_EQ(mesh.groups, (Names{"hip", "chest"}));
-    EXPECT_EQ(mesh.ListMaterials(path), (Names{"skin", "cloth"}));
-    EXPECT_EQ(mesh.materials, (Names{"skin", "cloth"}));
+    EXPECT_EQ(mesh.ListGroups(path), (Names{"hip", "chest", "back"}));
+    EXPECT_EQ(mesh.groups, (Names{"hip", "chest", "back"}));
+    EXPECT_EQ(mesh.ListMaterials(path), (Names{"skin", "cloth", "lace"}));
+    EXPECT_EQ(mesh.materials, (Names{"skin", "cloth", "lace"}));
     EXPECT_EQ(mesh.vertices.size(), 1u);  // the mesh itself is not read
     EXPECT_EQ(mesh.faces.size(), 1u);
 

@@ -25,6 +25,14 @@ TEST(PathTest, FindsAComponentWhoseCaseDiffers) {
     EXPECT_TRUE(platform::DirectoryExists(temp.Path() + "\\RUNTIME"));
 }
 
+TEST(PathTest, ShownPathIsTheNativeForm) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.Native() + "/figures/Temp");
+    EXPECT_EQ(platform::ShownPath(temp.Path() + "\\figures\\temp\\low.obj"),
+              temp.Native() + "/figures/Temp/low.obj");
+    EXPECT_EQ(platform::ShownPath(""), "");
+}
+
 TEST(PathTest, KeepsMissingComponentsForFilesAboutToBeCreated) {
     TempFolder temp;
     std::filesystem::create_directories(temp.Native() + "/Runtime");

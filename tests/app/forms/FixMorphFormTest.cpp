@@ -193,9 +193,9 @@ TEST_F(FixMorphFormTest, AFileThatCannotBeWrittenIsReported) {
         Backend().ExpectMessageBox(IDOK);  // shown once the dialog has closed
     });
     ASSERT_EQ(Backend().MessageBoxes().size(), 1u);
-    EXPECT_EQ(Backend().MessageBoxes()[0].text, "Could not save the fix morph weights to " +
-                                                    folder_.Path() +
-                                                    "\\fix\\figA - FigB - Shirt.cr2.txt.");
+    EXPECT_EQ(Backend().MessageBoxes()[0].text,
+              "Could not save the fix morph weights to " +
+                  folder_.Native("fix/figA - FigB - Shirt.cr2.txt") + ".");
     EXPECT_EQ(MainWeights(), (std::vector<double>{0.5, 1.25, 2}));  // taken all the same
 }
 

@@ -356,7 +356,7 @@ TEST_F(SettingsFormTest, OkReportsAFileItCouldNotWrite) {
         EXPECT_EQ(SettingsForm->ShowModal(), mrOk);
         ASSERT_FALSE(Backend().MessageBoxes().empty());
         EXPECT_EQ(Backend().MessageBoxes().back().text,
-                  "Could not save " + Folder(c.blocked) + ".");
+                  "Could not save " + folder_.Native(c.blocked) + ".");
         EXPECT_EQ(MainForm->runtimes, (Strings{"\\a", "\\b"}));
         EXPECT_FALSE(folder_.Read(c.written).empty());
         EXPECT_TRUE(std::filesystem::is_directory(folder_.Native(c.blocked)));
