@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a plain build, then one with ASan and UBSan.
+# Builds and runs the whole test suite twice: a plain build, then one with ASan and UBSan; then
+# every fuzz target for a short while on its corpus (when clang is there).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -16,4 +17,7 @@ start=$(date +%s)
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 plain_done=$(date +%s)
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFITLOOM_SANITIZE=ON
-echo "plain build and tests: $((plain_done - start)) s; sanitizer build and tests: $(($(date +%s) - plain_done)) s"
+sanitizer_done=$(date +%s)
+./scripts/fuzz.sh 10
+echo "plain build and tests: $((plain_done - start)) s; sanitizer build and tests:" \
+     "$((sanitizer_done - plain_done)) s; fuzz targets: $(($(date +%s) - sanitizer_done)) s"

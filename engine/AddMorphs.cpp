@@ -1,7 +1,6 @@
 #include "engine/AddMorphs.h"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "engine/FixMorphFile.h"
 #include "engine/GetInfluences.h"
 #include "engine/InfluenceFilePath.h"
+#include "engine/JcmFile.h"
 #include "engine/MorphClothing.h"
 #include "engine/OutputPaths.h"
 #include "engine/Thumbnails.h"
@@ -310,45 +310,17 @@ bool AddFixMorphs(AddMorphsRun& run) {
     return true;
 }
 
-std::vector<std::string> ReadLines(const std::string& path, bool& opened) {
-    std::vector<std::string> lines;
-    std::ifstream file = platform::OpenInputFile(path);
-    opened = static_cast<bool>(file);
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string SideName(const std::string& pattern, const char* upper, const char* lower) {
-    return ReplaceAll(ReplaceAll(pattern, "^", upper), "_", lower);
-}
-
 bool AddJointControlledMorphs(AddMorphsRun& run) {
     TMainForm& form = run.form;
-    bool opened = false;
-    const std::vector<std::string> lines =
-        ReadLines(run.dataFolder + "\\figures\\" + run.from.folder + "\\jcm.txt", opened);
-    if (!opened)
+    const std::optional<std::vector<JcmGroup>> groups =
+        LoadJcmFile(run.dataFolder + "\\figures\\" + run.from.folder + "\\jcm.txt");
+    if (!groups)
         return true;
-    std::size_t next = 0;
-    const auto read = [&]() { return next < lines.size() ? lines[next++] : std::string(); };
     const WavefrontOBJ noDeltas;
-    while (true) {
-        while (next < lines.size() && lines[next].empty()) ++next;
-        if (next >= lines.size())
-            return true;
-        const std::string pattern = read();
-        const std::string actor = read();
-        const std::string parameter = read();
-        const std::string leftFactor = read();
-        const std::string rightFactor = read();
-        const std::string fixName =
-            run.from.folder + "_" + ReplaceAll(ReplaceAll(pattern, "^", ""), "_", "");
+    for (const JcmGroup& group : *groups) {
+        const std::string fixName = JcmFixMorphName(run.from.folder, group.pattern);
         if (!IsPlainNamePart(fixName)) {
-            LogLine(&form, "\tSkipped the joint-controlled morph \"" + pattern +
+            LogLine(&form, "\tSkipped the joint-controlled morph \"" + group.pattern +
                                "\": its fix morph name holds a path.");
             continue;
         }
@@ -357,20 +329,21 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
             const char* upper;
             const char* lower;
             const std::string& factor;
-        } sides[] = {{+1, "L", "l", leftFactor}, {-1, "R", "r", rightFactor}};
+        } sides[] = {{+1, "L", "l", group.leftFactor}, {-1, "R", "r", group.rightFactor}};
         for (const auto& side : sides) {
             WavefrontOBJ morphed = ApplyFixMorphFile(&form, run.base, fixName, side.side);
             MorphLink link;
-            link.name = SideName(pattern, side.upper, side.lower);
+            link.name = JcmSideName(group.pattern, side.upper, side.lower);
             link.addBodyDial = false;
             link.linkToParameter = true;
-            link.actor = SideName(actor, side.upper, side.lower);
-            link.parameter = parameter;
+            link.actor = JcmSideName(group.actor, side.upper, side.lower);
+            link.parameter = group.parameter;
             link.factor = side.factor;
             if (!AddOneMorph(run, morphed, noDeltas, link))
                 return false;
         }
     }
+    return true;
 }
 
 std::string CountText(std::size_t count) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/Globals.h"
+#include "engine/InfluenceBound.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
@@ -13,34 +14,9 @@
 
 namespace {
 
-// What opening the influence file gave.
-struct OpenedFile {
-    bool found = false;  // the stream was good after opening
-    bool read = false;   // and its whole text was read
-    std::string text;
-};
-
-OpenedFile OpenFile(const std::string& path) {
-    OpenedFile opened;
-    std::ifstream file = platform::OpenInputFile(path);
-    if (!file.good())
-        return opened;
-    opened.found = true;
-    // The size is only a hint for the first read.
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    file.clear();
-    file.seekg(0, std::ios::beg);
-    if (size > 0 && size < (std::streamoff{1} << 32)) {
-        opened.text.resize(static_cast<std::size_t>(size));
-        file.read(opened.text.data(), size);
-        opened.text.resize(static_cast<std::size_t>(file.gcount()));
-    }
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
-        opened.text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    opened.read = !file.bad();
-    return opened;
+// Not open for a missing file or a folder; read a chunk at a time, never held whole.
+std::ifstream OpenFile(const std::string& path) {
+    return platform::OpenInputFile(path);
 }
 
 bool IsFinite(const Vector& v) {
@@ -68,12 +44,13 @@ std::string CheckMeshes(const std::vector<Vector>& figure, const std::vector<Vec
 }
 
 // "" when the file was read into influences; else why it was not used.
-std::string ReadInfluences(const std::string& text, const std::vector<Vector>& figure,
+std::string ReadInfluences(std::istream& file, const std::vector<Vector>& figure,
                            const std::vector<Vector>& clothing, InfluenceTable& influences,
                            const InfluenceReports& reports) {
     InfluenceTable read;
-    std::string error = ParseInfluenceText(text, figure.size(), clothing.size(), read,
-                                           [&](double fraction) { reports.SetProgress(fraction); });
+    std::string error =
+        ReadInfluenceStream(file, figure.size(), clothing.size(), read,
+                            [&](double fraction) { reports.SetProgress(fraction); });
     if (!error.empty())
         return error;
     influences.insert(influences.end(), std::make_move_iterator(read.begin()),
@@ -89,11 +66,17 @@ std::string Calculate(const std::string& path, const std::vector<Vector>& figure
         return error;
     }
     reports.ShowStatus("Calculating influences.");
-    if (fasterAlgorithm) {
-        Transformer grid;
-        grid.ComputeInfluences(figure, clothing, influences, reports);
-    } else {
-        ComputeInfluencesByScan(figure, clothing, influences, reports);
+    const std::size_t before = influences.size();
+    const std::size_t limit = InfluenceLimit(figure.size(), clothing.size());
+    const bool bounded =
+        fasterAlgorithm
+            ? Transformer().ComputeInfluences(figure, clothing, influences, reports, limit)
+            : ComputeInfluencesByScan(figure, clothing, influences, reports, limit);
+    if (!bounded) {
+        influences.resize(before);
+        std::string error = NotOnFigureError(figure, clothing);
+        reports.LogLine("\t" + error);
+        return error;
     }
     reports.LogLine("\tDone calculating influences");
     if (saveInfluences) {
@@ -122,12 +105,11 @@ std::string GetInfluences(const std::string& influenceFilePath,
                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
                           bool saveInfluences, bool fasterAlgorithm,
                           const InfluenceReports& reports) {
-    if (OpenedFile file = OpenFile(influenceFilePath); file.found) {
+    if (std::ifstream file = OpenFile(influenceFilePath); file.good()) {
         reports.LogLine("\tInfluences file found. Reading...");
         reports.ShowStatus("Reading influence file.");
-        std::string why = file.read ? ReadInfluences(file.text, figureVertices, clothingVertices,
-                                                     influences, reports)
-                                    : "it could not be read";
+        std::string why =
+            ReadInfluences(file, figureVertices, clothingVertices, influences, reports);
         if (why.empty()) {
             reports.LogLine("\tDone reading nfluences from file.");
             return "";

@@ -1,5 +1,7 @@
 #pragma once
 // A region of the figure (a sphere around a body part) with the bones that divide it.
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@ struct GroupSphere {
     std::string name;
     std::vector<GroupBone> bones;  // in order of creation; the last one that holds a point wins
 
-    // Appends the plane to every bone named boneName, or appends a new bone (boneName, [plane])
-    // when the sphere has none of that name.
-    void AddPlane(const std::string& boneName, const JointPlane& plane);
+    // A loaded sphere's bones are not copied into it: they grow from the planes registered for
+    // its name after it was read, the entries of Grouper::registeredPlanes[registeredList] from
+    // firstRegistered on. Spheres that share a name share that list. They follow bones.
+    static constexpr std::size_t kNoList = std::numeric_limits<std::size_t>::max();
+    std::size_t registeredList = kNoList;
+    std::size_t firstRegistered = 0;
 };

@@ -47,6 +47,56 @@ void AddUniqueString(std::vector<std::string>& list, const std::string& text) {
         list.push_back(text);
 }
 
+std::vector<GroupBone> Grouper::BonesOf(std::size_t sphereIndex) const {
+    const GroupSphere& sphere = spheres.at(sphereIndex);
+    std::vector<GroupBone> bones = sphere.bones;
+    if (sphere.registeredList >= registeredPlanes.size())
+        return bones;
+    const std::vector<RegisteredPlane>& planes = registeredPlanes[sphere.registeredList];
+    std::vector<std::size_t> boneOfName(boneNames.size(), GroupSphere::kNoList);
+    for (std::size_t i = sphere.firstRegistered; i < planes.size(); ++i) {
+        std::size_t& bone = boneOfName[planes[i].bone];
+        if (bone == GroupSphere::kNoList) {
+            bone = bones.size();
+            bones.push_back({boneNames[planes[i].bone], {}});
+        }
+        bones[bone].planes.push_back(planes[i].plane);
+    }
+    return bones;
+}
+
+const std::string* Grouper::LastRegisteredBoneHolding(const GroupSphere& sphere,
+                                                      const Vector& point) const {
+    if (sphere.registeredList >= registeredPlanes.size())
+        return nullptr;
+    const std::vector<RegisteredPlane>& planes = registeredPlanes[sphere.registeredList];
+    if (metInQuery_.size() < boneNames.size()) {
+        metInQuery_.resize(boneNames.size(), 0);
+        firstMet_.resize(boneNames.size(), 0);
+        failed_.resize(boneNames.size(), 0);
+    }
+    // Bones are made in order of their first plane; a bone holds the point when every one of
+    // its planes does, and the last such bone wins.
+    ++query_;
+    for (std::size_t i = sphere.firstRegistered; i < planes.size(); ++i) {
+        const std::size_t bone = planes[i].bone;
+        if (metInQuery_[bone] != query_) {
+            metInQuery_[bone] = query_;
+            firstMet_[bone] = i;
+            failed_[bone] = 0;
+        }
+        if (!failed_[bone] && !planes[i].plane.HasOnPositiveSide(point))
+            failed_[bone] = 1;
+    }
+    const std::string* winner = nullptr;
+    for (std::size_t i = sphere.firstRegistered; i < planes.size(); ++i) {
+        const std::size_t bone = planes[i].bone;
+        if (firstMet_[bone] == i && !failed_[bone])
+            winner = &boneNames[bone];
+    }
+    return winner;
+}
+
 int Grouper::NearestSphere(const Vector& point) const {
     double best = 99999999.0;
     int index = -1;
@@ -78,6 +128,8 @@ std::string Grouper::GroupFor(const Vector& point, const std::string& currentGro
         if (bone.Holds(point))
             winner = &bone.name;
     }
+    if (const std::string* registered = LastRegisteredBoneHolding(sphere, point))
+        winner = registered;
     std::string newGroup = winner != nullptr ? *winner : std::string();
     if (newGroup == "NOBONE")
         return currentGroup;

@@ -28,12 +28,27 @@ struct GroupsFileReading {
     std::string brokenRecord;
 };
 
+// A plane as a PLANE record registered it for a sphere name, with the bone it belongs to.
+struct RegisteredPlane {
+    JointPlane plane;
+    std::size_t bone = 0;  // index into Grouper::boneNames
+};
+
 class Grouper {
   public:
     std::vector<std::string> groupNames;  // skirt groups first in skirt mode, then plane names
     std::vector<GroupSphere> spheres;     // in file order
     std::vector<std::string> mapFrom;     // sphere names of the MAPPING rows
     std::vector<std::string> mapTo;       // parallel to mapFrom: the groups they map to
+
+    // Per sphere name, every plane registered for it, once per record, in file order: a file
+    // that names a sphere again and again, or many spheres of one name, cannot multiply them.
+    std::vector<std::vector<RegisteredPlane>> registeredPlanes;
+    std::vector<std::string> boneNames;  // the distinct bone names of registeredPlanes
+
+    // A sphere's bones in order of creation: its own bones, then those its registered planes
+    // make (a bone per plane name, in order of first appearance, with every plane of its name).
+    std::vector<GroupBone> BonesOf(std::size_t sphere) const;
 
     // Fills the classifier from a body-group file (Windows-form path). A file that cannot be
     // opened loads nothing but the skirt groups in skirt mode. Writes the debug dump when
@@ -54,6 +69,17 @@ class Grouper {
 
     // The tables as text, for debugging; false when the file could not be written whole.
     bool DumpTables(const std::string& path) const;
+
+  private:
+    // The name of the last bone made from the registered planes that holds the point, or null.
+    const std::string* LastRegisteredBoneHolding(const GroupSphere& sphere,
+                                                 const Vector& point) const;
+
+    // Per-query scratch, per bone name: the query that last met it, where it was first met,
+    // whether a plane of it failed.
+    mutable std::vector<std::size_t> metInQuery_, firstMet_;
+    mutable std::vector<char> failed_;
+    mutable std::size_t query_ = 0;
 };
 
 // Appends text unless an equal text (exact) is already in the list.

@@ -24,10 +24,11 @@ bool Grouper::DumpTables(const std::string& path) const {
     if (!file.IsOpen())
         return false;
     std::ostream& out = file.Stream();
-    for (const GroupSphere& sphere : spheres) {
+    for (std::size_t i = 0; i < spheres.size(); ++i) {
+        const GroupSphere& sphere = spheres[i];
         out << sphere.name << ' ' << VectorText(sphere.center) << ' '
             << StreamNumberText(sphere.radius) << "\r\n";
-        for (const GroupBone& bone : sphere.bones) {
+        for (const GroupBone& bone : BonesOf(i)) {
             out << '\t' << bone.name << "\r\n";
             for (const JointPlane& plane : bone.planes)
                 out << "\t\t" << plane.name << ' ' << VectorText(plane.origin) << ' '

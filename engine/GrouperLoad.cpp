@@ -2,6 +2,8 @@
 // extraction reads them (any blanks or line ends between them), in the "C" format. A number that
 // does not read ends the reading, as a failed stream would; the record it belongs to is dropped.
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Grouper.h"
 #include "engine/TextCursor.h"
@@ -15,7 +17,15 @@ const char* const kSkirtGroups[] = {"skirt", "skirtFront", "skirtBack", "skirtLe
 class GroupsFileParser {
   public:
     GroupsFileParser(Grouper& grouper, std::string_view text, bool skirtMode)
-        : grouper_(grouper), cursor_(text), registering_(!skirtMode) {}
+        : grouper_(grouper), cursor_(text), registering_(!skirtMode) {
+        for (std::size_t i = 0; i < grouper_.boneNames.size(); ++i)
+            boneOfName_.emplace(grouper_.boneNames[i], i);
+        // Spheres of an earlier load take the planes of this one too.
+        for (const GroupSphere& sphere : grouper_.spheres) {
+            if (sphere.registeredList != GroupSphere::kNoList)
+                listOfName_.emplace(sphere.name, sphere.registeredList);
+        }
+    }
 
     // Reads records until the text ends or a record breaks off; returns the broken record.
     std::string Run() {
@@ -71,8 +81,26 @@ class GroupsFileParser {
         sphere.center = Vector(n[0], n[1], n[2]) / 100.0;
         sphere.radius = n[3] * 0.01;
         sphere.name = name;
+        JoinList(sphere);
         grouper_.spheres.push_back(std::move(sphere));
         return true;
+    }
+
+    // The sphere gets the planes registered for its name from now on.
+    void JoinList(GroupSphere& sphere) {
+        const auto [found, added] =
+            listOfName_.emplace(sphere.name, grouper_.registeredPlanes.size());
+        if (added)
+            grouper_.registeredPlanes.emplace_back();
+        sphere.registeredList = found->second;
+        sphere.firstRegistered = grouper_.registeredPlanes[found->second].size();
+    }
+
+    std::size_t BoneId(const std::string& name) {
+        const auto [found, added] = boneOfName_.emplace(name, grouper_.boneNames.size());
+        if (added)
+            grouper_.boneNames.push_back(name);
+        return found->second;
     }
 
     bool Plane() {
@@ -96,19 +124,25 @@ class GroupsFileParser {
         const JointPlane planeB{nameB, p, r, r - p};
         AddUniqueString(grouper_.groupNames, nameA);
         AddUniqueString(grouper_.groupNames, nameB);
+        const std::size_t boneA = BoneId(nameA), boneB = BoneId(nameB);
+        // A sphere named twice in one record gets its planes once: the same plane again would
+        // change no answer, only multiply the tables.
+        std::unordered_set<std::string> named;
         std::string sphereName;
         while (cursor_.ReadLine(sphereName) && !sphereName.empty()) {
-            for (GroupSphere& sphere : grouper_.spheres) {
-                if (sphere.name != sphereName)
-                    continue;
-                sphere.AddPlane(nameA, planeA);
-                sphere.AddPlane(nameB, planeB);
-            }
+            const auto list = listOfName_.find(sphereName);
+            if (list == listOfName_.end() || !named.insert(sphereName).second)
+                continue;
+            std::vector<RegisteredPlane>& planes = grouper_.registeredPlanes[list->second];
+            planes.push_back({planeA, boneA});
+            planes.push_back({planeB, boneB});
         }
         return true;
     }
 
     Grouper& grouper_;
+    std::unordered_map<std::string, std::size_t> listOfName_;  // into registeredPlanes
+    std::unordered_map<std::string, std::size_t> boneOfName_;  // into boneNames
     TextCursor cursor_;
     bool registering_;
     std::string broken_;

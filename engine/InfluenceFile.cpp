@@ -1,10 +1,14 @@
 #include "engine/InfluenceFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <ostream>
+#include <streambuf>
 
+#include "engine/InfluenceBound.h"
 #include "geometry/ShortNumberText.h"
 #include "platform/ReplacingFile.h"
 
@@ -14,28 +18,61 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// Whitespace-separated tokens, read in the "C" number format whatever the locale.
-class Tokens {
-  public:
-    explicit Tokens(std::string_view text) : text_(text) {}
+// The longest token kept whole: far longer than any number the writer writes.
+constexpr std::size_t kMaxToken = 256;
 
-    // false at the end of the text.
+// Whitespace-separated tokens, read in the "C" number format whatever the locale, taken from a
+// stream a chunk at a time, so a file is never held whole. A token longer than kMaxToken keeps
+// its first characters and a mark, so it reads as no number.
+class StreamTokens {
+  public:
+    explicit StreamTokens(std::istream& in) : in_(in) {}
+
     bool Next(std::string_view& token) {
-        while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
-        if (at_ == text_.size())
-            return false;
-        std::size_t start = at_;
-        while (at_ < text_.size() && !IsSpace(text_[at_])) ++at_;
-        token = text_.substr(start, at_ - start);
-        // A stream reads a leading plus sign as part of the number.
+        token_.clear();
+        bool cut = false;
+        while (true) {
+            if (at_ == size_ && !Fill())
+                return false;
+            if (!IsSpace(buffer_[at_]))
+                break;
+            ++at_;
+        }
+        while (at_ < size_ || Fill()) {
+            const std::size_t start = at_;
+            while (at_ < size_ && !IsSpace(buffer_[at_])) ++at_;
+            const std::size_t keep =
+                std::min(at_ - start, kMaxToken - std::min(kMaxToken, token_.size()));
+            token_.append(buffer_ + start, keep);
+            cut = cut || keep < at_ - start;
+            if (at_ < size_)
+                break;
+        }
+        if (cut)
+            token_ += "...";
+        token = token_;
         if (token.size() > 1 && token[0] == '+')
             token.remove_prefix(1);
         return true;
     }
 
+    bool Failed() const { return in_.bad(); }
+
   private:
-    std::string_view text_;
-    std::size_t at_ = 0;
+    bool Fill() {
+        at_ = 0;
+        size_ = 0;
+        if (!in_)
+            return false;
+        in_.read(buffer_, sizeof buffer_);
+        size_ = static_cast<std::size_t>(in_.gcount());
+        return size_ > 0;
+    }
+
+    std::istream& in_;
+    char buffer_[1 << 16];
+    std::size_t at_ = 0, size_ = 0;
+    std::string token_;
 };
 
 template <class Number>
@@ -46,8 +83,11 @@ bool ParseWhole(std::string_view token, Number& value) {
 
 class InfluenceParser {
   public:
-    InfluenceParser(std::string_view text, std::size_t templateCount, std::size_t clothingCount)
-        : tokens_(text), templateCount_(templateCount), clothingCount_(clothingCount) {}
+    InfluenceParser(StreamTokens& tokens, std::size_t templateCount, std::size_t clothingCount)
+        : tokens_(tokens),
+          templateCount_(templateCount),
+          clothingCount_(clothingCount),
+          limit_(InfluenceLimit(templateCount, clothingCount)) {}
 
     std::string Parse(InfluenceTable& table, const std::function<void(double)>& progress) {
         std::int32_t count = 0;
@@ -77,6 +117,12 @@ class InfluenceParser {
         // A list names each template vertex at most once.
         if (length < 0 || static_cast<std::size_t>(length) > templateCount_) {
             return where + " has the length " + std::to_string(length);
+        }
+        // Checked before the list is made, so the table never grows past the limit.
+        total_ += static_cast<std::size_t>(length);
+        if (total_ > limit_) {
+            return "it holds more than " + std::to_string(limit_) + " influences for " +
+                   std::to_string(clothingCount_) + " clothing vertices";
         }
         list.resize(static_cast<std::size_t>(length));
         for (influence& item : list) {
@@ -114,10 +160,22 @@ class InfluenceParser {
 
     static std::string Shown(std::string_view token) { return std::string(token.substr(0, 40)); }
 
-    Tokens tokens_;
+    StreamTokens& tokens_;
     std::size_t templateCount_;
     std::size_t clothingCount_;
+    std::size_t limit_;
+    std::size_t total_ = 0;
 };
+
+std::string Parse(StreamTokens& tokens, std::size_t templateCount, std::size_t clothingCount,
+                  InfluenceTable& table, const std::function<void(double)>& progress) {
+    table.clear();
+    std::string error =
+        InfluenceParser(tokens, templateCount, clothingCount).Parse(table, progress);
+    if (!error.empty())
+        table.clear();
+    return error;
+}
 
 class ChunkedWriter {
   public:
@@ -156,13 +214,36 @@ class ChunkedWriter {
 
 }  // namespace
 
+namespace {
+
+// A stream over text it does not copy.
+class TextBuffer : public std::streambuf {
+  public:
+    explicit TextBuffer(std::string_view text) {
+        char* start = const_cast<char*>(text.data());
+        setg(start, start, start + text.size());
+    }
+};
+
+}  // namespace
+
 std::string ParseInfluenceText(std::string_view text, std::size_t templateCount,
                                std::size_t clothingCount, InfluenceTable& table,
                                const std::function<void(double)>& progress) {
-    table.clear();
-    std::string error = InfluenceParser(text, templateCount, clothingCount).Parse(table, progress);
-    if (!error.empty())
+    TextBuffer buffer(text);
+    std::istream in(&buffer);
+    return ReadInfluenceStream(in, templateCount, clothingCount, table, progress);
+}
+
+std::string ReadInfluenceStream(std::istream& in, std::size_t templateCount,
+                                std::size_t clothingCount, InfluenceTable& table,
+                                const std::function<void(double)>& progress) {
+    StreamTokens tokens(in);
+    std::string error = Parse(tokens, templateCount, clothingCount, table, progress);
+    if (tokens.Failed()) {
         table.clear();
+        return "it could not be read";
+    }
     return error;
 }
 

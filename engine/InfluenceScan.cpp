@@ -202,12 +202,25 @@ void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
                              InfluenceTable& influences, const InfluenceReports& reports) {
+    ComputeInfluencesByScan(figureVertices, clothingVertices, influences, reports,
+                            std::numeric_limits<std::size_t>::max());
+}
+
+bool ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
+                             const std::vector<Vector>& clothingVertices,
+                             InfluenceTable& influences, const InfluenceReports& reports,
+                             std::size_t maxInfluences) {
     influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterCaptionAndBar);
     ScanSearch search(figureVertices);
+    std::size_t total = 0;
     for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
         display.Step(i);
         influences.push_back(search.For(clothingVertices[i]));
+        total += influences.back().size();
+        if (total > maxInfluences)
+            return false;
     }
+    return true;
 }

@@ -401,13 +401,26 @@ void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
 void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
                                     const std::vector<Vector>& clothingVertices,
                                     InfluenceTable& influences, const InfluenceReports& reports) {
+    ComputeInfluences(figureVertices, clothingVertices, influences, reports,
+                      std::numeric_limits<std::size_t>::max());
+}
+
+bool Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
+                                    const std::vector<Vector>& clothingVertices,
+                                    InfluenceTable& influences, const InfluenceReports& reports,
+                                    std::size_t maxInfluences) {
     Build(figureVertices);
     influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterBarOnly);
     Scratch scratch;
+    std::size_t total = 0;
     for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
         display.Step(i);
         influences.push_back(InfluencesForPoint(clothingVertices[i], reports, scratch));
+        total += influences.back().size();
+        if (total > maxInfluences)
+            return false;
     }
+    return true;
 }

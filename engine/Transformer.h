@@ -4,6 +4,7 @@
 // Cells are chosen by their index distance from the query point's cell, never by the
 // entries' own distances; entries come in cell order (i, then j, then k ascending) and, inside
 // a cell, in the order they were added (ascending template index).
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,11 @@ class Transformer {
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
                            const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
                            const InfluenceReports& reports);
+    // The same, stopping (false) as soon as the appended lists hold more than maxInfluences in
+    // all; the lists appended until then stay.
+    bool ComputeInfluences(const std::vector<Vector>& figureVertices,
+                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
+                           const InfluenceReports& reports, std::size_t maxInfluences);
 
     Grid grid;
     double scale = 100.0;  // cells per model unit; set before Build

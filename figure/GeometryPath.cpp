@@ -1,8 +1,7 @@
 #include "figure/GeometryPath.h"
 
 #include <algorithm>
-
-#include "geometry/TextUtils.h"
+#include <string_view>
 
 namespace {
 
@@ -19,18 +18,18 @@ std::string DropLeading(const std::string& text, char separator) {
 
 GeometryPath ConvertGeometryPath(const std::string& rest) {
     const char separator = rest.find('\\') != std::string::npos ? '\\' : ':';
-    std::string text = DropLeading(rest, separator);
+    const std::string text = DropLeading(rest, separator);
     GeometryPath result;
-    bool first = true;
-    while (!text.empty()) {
-        std::string component = GetField(text, separator, 1);
-        if (separator == ':' || !first)
+    // One pass over the components: a path of a million of them stays linear.
+    std::string_view component;
+    for (std::size_t start = 0; start < text.size(); start += component.size() + 1) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        component = std::string_view(text).substr(start, end - start);
+        if (separator == ':' || start != 0)
             result.path += '\\';
         result.path += component;
-        result.fileName = component;
-        text.erase(0, std::min(text.size(), component.size() + 1));
-        first = false;
     }
+    result.fileName.assign(component);
     // Nothing named: no path, so a later figureResFile line of the block may still give one.
     if (result.path.empty())
         return result;

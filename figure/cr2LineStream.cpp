@@ -1,6 +1,7 @@
 #include "figure/cr2LineStream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -13,20 +14,28 @@ cr2LineStream::cr2LineStream(std::istream& in, std::ostream* copy, std::size_t i
       inputLength_(inputLength),
       onProgress_(std::move(onProgress)),
       chunkSize_(std::max<std::size_t>(chunkSize, 1)),
-      step_(step) {}
+      step_(step),
+      buffer_(chunkSize_) {}
 
 bool cr2LineStream::Refill() {
     if (inputEnded_)
         return false;
-    // Keep the unread rest at the front; the buffer grows only for a line longer than a chunk.
-    buffer_.erase(0, start_);
+    // Keep the unread rest at the front; the buffer grows only for a line longer than a chunk,
+    // and never beyond what the input can still fill.
+    std::memmove(buffer_.data(), buffer_.data() + start_, filled_ - start_);
+    filled_ -= start_;
     scanned_ -= start_;
     start_ = 0;
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + chunkSize_);
-    in_.read(buffer_.data() + kept, static_cast<std::streamsize>(chunkSize_));
+    if (filled_ == buffer_.size())
+        buffer_.Resize(platform::GrownBlockSize(filled_, platform::BytesLeft(*in_.rdbuf())));
+    const std::size_t room = std::min(chunkSize_, buffer_.size() - filled_);
+    if (room == 0) {
+        inputEnded_ = true;
+        return false;
+    }
+    in_.read(buffer_.data() + filled_, static_cast<std::streamsize>(room));
     const std::size_t got = static_cast<std::size_t>(in_.gcount());
-    buffer_.resize(kept + got);
+    filled_ += got;
     if (in_.bad())
         readFailed_ = true;
     if (!in_)
@@ -35,24 +44,26 @@ bool cr2LineStream::Refill() {
 }
 
 bool cr2LineStream::Next(std::string_view& line) {
-    std::size_t end;
+    const char* found = nullptr;
     for (;;) {
-        end = buffer_.find('\n', scanned_);
-        if (end != std::string::npos)
+        found = static_cast<const char*>(
+            std::memchr(buffer_.data() + scanned_, '\n', filled_ - scanned_));
+        if (found != nullptr)
             break;
-        scanned_ = buffer_.size();
+        scanned_ = filled_;
         if (!Refill())
             break;
     }
-    std::size_t next;
-    if (end == std::string::npos) {
-        if (start_ == buffer_.size())
+    std::size_t end, next;
+    if (found == nullptr) {
+        if (start_ == filled_)
             return false;
-        end = next = buffer_.size();  // the last line needs no line end
+        end = next = filled_;  // the last line needs no line end
     } else {
+        end = static_cast<std::size_t>(found - buffer_.data());
         next = end + 1;
     }
-    line = std::string_view(buffer_).substr(start_, end - start_);
+    line = std::string_view(buffer_.data() + start_, end - start_);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     consumed_ += next - start_;
@@ -78,6 +89,17 @@ void cr2LineStream::ReportProgress() {
 void cr2LineStream::Copy(std::string_view line) {
     if (!copy_)
         return;
+    if (line.size() >= chunkSize_) {
+        // A long line goes straight through rather than into a second buffer of its size.
+        FlushCopy();
+        if (!copyFailed_) {
+            copy_->write(line.data(), static_cast<std::streamsize>(line.size()));
+            if (!*copy_)
+                copyFailed_ = true;
+        }
+        copyBuffer_.append("\r\n");
+        return;
+    }
     copyBuffer_.append(line);
     copyBuffer_.append("\r\n");
     if (copyBuffer_.size() >= chunkSize_)

@@ -1,12 +1,16 @@
 #pragma once
 // The input of the figure-file parser: whole lines of a stream, however long, LF or CR LF ended
 // (one trailing CR is dropped). Every line read is also written, CR LF ended, to the working
-// copy, so the file is read once. Memory stays at a few chunks whatever the file's size.
+// copy, so the file is read once. Memory stays at a few chunks whatever the file's size; a line
+// longer than a chunk takes what it needs, never more than the input can still fill. An
+// allocation that fails throws std::bad_alloc.
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+
+#include "platform/ReadBuffer.h"
 
 class cr2LineStream {
   public:
@@ -44,7 +48,8 @@ class cr2LineStream {
     std::size_t chunkSize_;
     double step_;
 
-    std::string buffer_;  // input read but not consumed starts at start_
+    platform::ReadBuffer buffer_;  // filled_ bytes in use; input not consumed starts at start_
+    std::size_t filled_ = 0;
     std::size_t start_ = 0;
     std::size_t scanned_ = 0;  // no line end in buffer_ before this position
     bool inputEnded_ = false;

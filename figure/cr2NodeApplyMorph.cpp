@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure/cr2Node.h"
+#include "figure/cr2NodeWalk.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Exceptions.h"
@@ -115,27 +116,33 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
         ApplyDeltaLine(line.lineText, partVertices, baseMesh, moved);
 }
 
-// "" when every delta line of the morph's targets below node reads; walks as ApplyMorph does.
-std::string CheckTargets(const cr2Node& node, const std::string& morphName) {
-    if (node.lineText == "targetGeom " + morphName) {
-        const cr2Node* deltas = node.FindChild("deltas", 1, true);
-        if (!deltas)
-            return "";
-        for (const cr2Node& line : deltas->children) {
-            try {
-                ReadDeltaLine(line.lineText);
-            } catch (const platform::EConvertError& e) {
-                return "The morph \"" + morphName + "\" has a delta line that does not read (" +
-                       line.lineText + "): " + e.Message();
-            }
-        }
+// Calls visit(target) for every "targetGeom <morphName>" line below actors and their channels,
+// in tree order, until visit answers false. Walks with an explicit stack: any depth is safe.
+template <class Visit>
+void ForEachMorphTarget(const cr2Node& root, const std::string& morphName, Visit&& visit) {
+    const std::string target = "targetGeom " + morphName;
+    WalkCr2Tree(root, [&](const cr2Node& node) {
+        if (node.lineText == target)
+            return visit(node) ? cr2Walk::Skip : cr2Walk::Stop;
+        const std::string& text = node.lineText;
+        if (&node != &root && !text.starts_with("actor") && !text.starts_with("channels") &&
+            !text.starts_with("targetGeom"))
+            return cr2Walk::Skip;
+        return cr2Walk::Enter;
+    });
+}
+
+// "" when every delta line of the target reads.
+std::string CheckTarget(const cr2Node& target, const std::string& morphName) {
+    const cr2Node* deltas = target.FindChild("deltas", 1, true);
+    if (!deltas)
         return "";
-    }
-    for (const cr2Node& child : node.children) {
-        if (child.lineText.starts_with("actor") || child.lineText.starts_with("channels") ||
-            child.lineText.starts_with("targetGeom")) {
-            if (std::string error = CheckTargets(child, morphName); !error.empty())
-                return error;
+    for (const cr2Node& line : deltas->children) {
+        try {
+            ReadDeltaLine(line.lineText);
+        } catch (const platform::EConvertError& e) {
+            return "The morph \"" + morphName + "\" has a delta line that does not read (" +
+                   line.lineText + "): " + e.Message();
         }
     }
     return "";
@@ -144,18 +151,18 @@ std::string CheckTargets(const cr2Node& node, const std::string& morphName) {
 }  // namespace
 
 std::string cr2Node::CheckMorphDeltas(const std::string& morphName) const {
-    return CheckTargets(*this, morphName);
+    std::string error;
+    ForEachMorphTarget(*this, morphName, [&](const cr2Node& target) {
+        error = CheckTarget(target, morphName);
+        return error.empty();
+    });
+    return error;
 }
 
 void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
                          WavefrontOBJ& moved) const {
-    if (lineText == "targetGeom " + morphName) {
-        ApplyMorphTarget(*this, baseMesh, moved);
-        return;
-    }
-    for (const cr2Node& child : children) {
-        if (child.lineText.starts_with("actor") || child.lineText.starts_with("channels") ||
-            child.lineText.starts_with("targetGeom"))
-            child.ApplyMorph(morphName, baseMesh, moved);
-    }
+    ForEachMorphTarget(*this, morphName, [&](const cr2Node& target) {
+        ApplyMorphTarget(target, baseMesh, moved);
+        return true;
+    });
 }

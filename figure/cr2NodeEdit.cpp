@@ -1,6 +1,7 @@
 // The edits the pipelines make on loaded figure trees: geometry path, figure name, materials,
 // morph names.
 #include "figure/cr2Node.h"
+#include "figure/cr2NodeWalk.h"
 
 namespace {
 
@@ -15,25 +16,21 @@ const cr2Node* FigureNameLine(const cr2Node& root) {
 }  // namespace
 
 std::string cr2Node::GetFigureResFile() const {
-    if (!resFilePath.empty())
-        return resFilePath;
-    for (const cr2Node& child : children) {
-        std::string path = child.GetFigureResFile();
-        if (!path.empty())
-            return path;
-    }
-    return {};
+    std::string path;
+    WalkCr2Tree(*this, [&](const cr2Node& node) {
+        path = node.resFilePath;
+        return path.empty() ? cr2Walk::Enter : cr2Walk::Stop;
+    });
+    return path;
 }
 
 std::string cr2Node::GetObjFileName() const {
-    if (!objFileName.empty())
-        return objFileName;
-    for (const cr2Node& child : children) {
-        std::string name = child.GetObjFileName();
-        if (!name.empty())
-            return name;
-    }
-    return {};
+    std::string name;
+    WalkCr2Tree(*this, [&](const cr2Node& node) {
+        name = node.objFileName;
+        return name.empty() ? cr2Walk::Enter : cr2Walk::Stop;
+    });
+    return name;
 }
 
 void cr2Node::CopyFigureName(const cr2Node& source) {
@@ -75,20 +72,20 @@ std::vector<std::string> cr2Node::GetMorphNames() const {
 
 void cr2Node::CollectMorphNames(std::vector<std::string>& names,
                                 std::unordered_set<std::string>& seen) const {
-    if (lineText.starts_with("targetGeom")) {
-        // A bare "targetGeom" names no morph.
-        if (lineText.size() < 11)
-            return;
-        std::string name = lineText.substr(11);
-        if (seen.insert(name).second)
-            names.push_back(std::move(name));
-        return;
-    }
-    for (const cr2Node& child : children) {
-        const std::string& text = child.lineText;
-        if (text.starts_with("actor") || text.starts_with("channels") ||
-            text.starts_with("targetGeom")) {
-            child.CollectMorphNames(names, seen);
+    WalkCr2Tree(*this, [&](const cr2Node& node) {
+        const std::string& text = node.lineText;
+        if (text.starts_with("targetGeom")) {
+            // A bare "targetGeom" names no morph.
+            if (text.size() >= 11) {
+                std::string name = text.substr(11);
+                if (seen.insert(name).second)
+                    names.push_back(std::move(name));
+            }
+            return cr2Walk::Skip;
         }
-    }
+        // Morphs live below actors and their channels.
+        if (&node != this && !text.starts_with("actor") && !text.starts_with("channels"))
+            return cr2Walk::Skip;
+        return cr2Walk::Enter;
+    });
 }

@@ -1,7 +1,9 @@
 // Loading a figure file into the tree, with its line-by-line working copy in the data folder.
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
+#include <vector>
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
@@ -78,19 +80,26 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
     platform::ReplacingFile copy(dataFolder + "\\figures\\temp.cr2");
     SetStatusCaption(MainForm, "Processing CR2 file.");
     isRoot = true;
-    cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
-                        [](double fraction) { SetProgress(MainForm, fraction); });
     const std::size_t earlierChildren = children.size();
-    if (copy.IsOpen()) {
-        std::string_view line;
-        while (lines.Next(line)) {
-            if (TrimLeading(line).starts_with('{')) {
-                ParseBlock(lines, kResFileKeyword);
-                break;
+    bool copied = false;
+    bool readFailed = false;
+    try {
+        cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
+                            [](double fraction) { SetProgress(MainForm, fraction); });
+        if (copy.IsOpen()) {
+            std::string_view line;
+            while (lines.Next(line)) {
+                if (TrimLeading(line).starts_with('{')) {
+                    ParseBlock(lines, kResFileKeyword);
+                    break;
+                }
             }
         }
+        copied = copy.IsOpen() && lines.FinishCopy() && !lines.ReadFailed() && copy.Commit();
+        readFailed = lines.ReadFailed();
+    } catch (const std::bad_alloc&) {
+        readFailed = true;  // a file too large for memory is one that could not be read
     }
-    const bool copied = copy.IsOpen() && lines.FinishCopy() && !lines.ReadFailed() && copy.Commit();
 
     // The parser links what it adds; children from before the load are linked here.
     auto child = children.begin();
@@ -98,7 +107,7 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
         child->parentNode = this;
         child->LinkParents();
     }
-    if (lines.ReadFailed()) {
+    if (readFailed) {
         error = "Input file error.";
         return false;
     }
@@ -110,6 +119,9 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
 }
 
 void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
+    // The owners of the blocks still open, innermost last: a file of any depth reads without
+    // recursion.
+    std::vector<cr2Node*> open{this};
     resFilePath.clear();
     objFileName.clear();
     std::string_view raw;
@@ -120,25 +132,31 @@ void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
         const std::string_view line = TrimLeading(TrimTrailingCarriageReturns(raw));
         if (line.empty())
             continue;
-        if (resFilePath.empty() && line.starts_with(keyword)) {
+        cr2Node& owner = *open.back();
+        if (owner.resFilePath.empty() && line.starts_with(keyword)) {
             GeometryPath geometry = ConvertGeometryPath(std::string(line.substr(keyword.size())));
-            resFilePath = std::move(geometry.path);
-            objFileName = std::move(geometry.fileName);
+            owner.resFilePath = std::move(geometry.path);
+            owner.objFileName = std::move(geometry.fileName);
         }
         if (IsActorLine(line))
-            figureNum = FigureNumberAfterColon(line);
+            owner.figureNum = FigureNumberAfterColon(line);
 
         if (line.front() == '{') {
             // A block that no line owns is kept under an empty line, so nothing is lost.
-            if (children.empty())
-                children.emplace_back().parentNode = this;
-            children.back().ParseBlock(in, keyword);
+            if (owner.children.empty())
+                owner.children.emplace_back().parentNode = &owner;
+            cr2Node& blockOwner = owner.children.back();
+            blockOwner.resFilePath.clear();
+            blockOwner.objFileName.clear();
+            open.push_back(&blockOwner);
         } else if (line.front() == '}') {
-            return;
+            open.pop_back();
+            if (open.empty())
+                return;
         } else {
-            cr2Node& child = children.emplace_back();
+            cr2Node& child = owner.children.emplace_back();
             child.lineText.assign(line);
-            child.parentNode = this;
+            child.parentNode = &owner;
         }
     }
 }

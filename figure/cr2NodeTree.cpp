@@ -1,7 +1,9 @@
 // The node type's own rules: copying, emptying, child lookup, adding and parent links.
 #include <utility>
+#include <vector>
 
 #include "figure/cr2Node.h"
+#include "figure/cr2NodeWalk.h"
 
 namespace {
 
@@ -28,10 +30,12 @@ auto FindIn(List& children, const std::string& key, int direction, bool prefix)
 
 // An added node is a copy: the values the reader takes out of a file stay behind.
 void ForgetReadValues(cr2Node& node) {
-    node.resFilePath.clear();
-    node.objFileName.clear();
-    node.figureNum = 0;
-    for (cr2Node& child : node.children) ForgetReadValues(child);
+    WalkCr2Tree(node, [](cr2Node& each) {
+        each.resFilePath.clear();
+        each.objFileName.clear();
+        each.figureNum = 0;
+        return cr2Walk::Enter;
+    });
 }
 
 }  // namespace
@@ -60,14 +64,33 @@ cr2Node::~cr2Node() {
     ClearNode();
 }
 
+// Level by level with a list of pending pairs: a tree of any depth copies without recursion.
 void cr2Node::CopySubtreeFrom(const cr2Node& other) {
-    for (const cr2Node& child : other.children) children.emplace_back(child);
+    std::vector<std::pair<const cr2Node*, cr2Node*>> pending{{&other, this}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        for (const cr2Node& child : from->children) {
+            cr2Node& copy = to->children.emplace_back();
+            copy.lineText = child.lineText;
+            copy.isRoot = child.isRoot;
+            copy.parentNode = child.parentNode;
+            if (!child.children.empty())
+                pending.emplace_back(&child, &copy);
+        }
+    }
 }
 
+// Every descendant is moved into one flat list before it is destroyed, so no destructor ever
+// has children left to destroy: a tree of any depth goes without recursion.
 void cr2Node::ClearNode() {
     lineText.clear();
-    for (cr2Node& child : children) child.ClearNode();
-    children.clear();
+    std::list<cr2Node> pending;
+    pending.splice(pending.end(), children);
+    while (!pending.empty()) {
+        pending.splice(pending.end(), pending.front().children);
+        pending.pop_front();
+    }
 }
 
 cr2Node* cr2Node::FindChild(const std::string& key, int direction, bool create, bool prefix) {
@@ -106,8 +129,8 @@ void cr2Node::AddChildLine(const std::string& text, bool replace) {
 }
 
 void cr2Node::LinkParents() {
-    for (cr2Node& child : children) {
-        child.parentNode = this;
-        child.LinkParents();
-    }
+    WalkCr2Tree(*this, [](cr2Node& node) {
+        for (cr2Node& child : node.children) child.parentNode = &node;
+        return cr2Walk::Enter;
+    });
 }

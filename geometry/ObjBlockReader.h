@@ -10,4 +10,5 @@ class WavefrontOBJ;
 inline constexpr std::size_t kObjReadBlockSize = std::size_t{1} << 20;
 
 // Replaces the mesh's contents (all but its filters and groupVertices) with what in holds.
-void ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize);
+// False, with the mesh left empty, when memory ran out while reading.
+bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize);

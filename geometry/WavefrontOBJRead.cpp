@@ -8,14 +8,18 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 
+#include "app/Globals.h"
+#include "app/Reporting.h"
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
+#include "platform/ReadBuffer.h"
 
 namespace {
 
@@ -208,31 +212,48 @@ std::size_t CompleteLines(const char* text, std::size_t size) {
 
 }  // namespace
 
-void ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize) {
-    mesh.Clear(false);
-    ObjParser parser(mesh, verbose);
+namespace {
+
+void ReadBlocks(std::istream& in, ObjParser& parser, std::size_t blockSize) {
     std::istream::sentry ok(in, true);
-    if (ok) {
-        std::streambuf* source = in.rdbuf();
-        std::string block(std::max<std::size_t>(blockSize, 1), '\0');
-        std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
-        while (true) {
-            if (filled == block.size())
-                block.resize(block.size() * 2);  // a very long line
-            std::streamsize got = source->sgetn(
-                block.data() + filled, static_cast<std::streamsize>(block.size() - filled));
-            bool atEnd = got <= 0;
-            filled += atEnd ? 0 : static_cast<std::size_t>(got);
-            std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
-            parser.ParseLines(block.data(), block.data() + complete);
-            std::memmove(block.data(), block.data() + complete, filled - complete);
-            filled -= complete;
-            if (atEnd)
-                break;
+    if (!ok)
+        return;
+    std::streambuf* source = in.rdbuf();
+    platform::ReadBuffer block(std::max<std::size_t>(blockSize, 1));
+    std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
+    while (true) {
+        if (filled == block.size()) {
+            // A very long line: room for more of it, never more than the input can still fill.
+            block.Resize(platform::GrownBlockSize(filled, platform::BytesLeft(*source)));
         }
+        const std::streamsize room = static_cast<std::streamsize>(block.size() - filled);
+        const std::streamsize got = room > 0 ? source->sgetn(block.data() + filled, room) : 0;
+        const bool atEnd = got <= 0;
+        filled += atEnd ? 0 : static_cast<std::size_t>(got);
+        const std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
+        parser.ParseLines(block.data(), block.data() + complete);
+        std::memmove(block.data(), block.data() + complete, filled - complete);
+        filled -= complete;
+        if (atEnd)
+            break;
+    }
+}
+
+}  // namespace
+
+bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize) {
+    mesh.Clear(false);
+    bool read = true;
+    try {
+        ObjParser parser(mesh, verbose);
+        ReadBlocks(in, parser, blockSize);
+        mesh.RebuildGroupList();
+    } catch (const std::bad_alloc&) {
+        mesh.Clear(false);
+        read = false;
     }
     in.setstate(std::ios::eofbit);
-    mesh.RebuildGroupList();
+    return read;
 }
 
 void WavefrontOBJ::Clear(bool alsoFilters) {
@@ -259,7 +280,9 @@ void WavefrontOBJ::Load(std::string path, bool verbose) {
         return;
     }
     try {
-        Read(file, verbose);
+        if (!ReadObjStream(file, *this, verbose, kObjReadBlockSize))
+            LogLine(MainForm, "\tNot enough memory to read " + platform::ShownPath(path) +
+                                  "; the mesh is left empty.");
     } catch (const std::ios_base::failure&) {
         Clear(false);  // the file stopped reading: a mesh that did not load
     }

@@ -163,4 +163,30 @@ TEST_F(ConvertClothingTest, StopsWithoutTopicLeaveNothingWritten) {
     }
 }
 
+// The shirt blown up three times about its middle, worn as if made for Figure A: it binds its
+// vertices to most of the template, so the run stops at the influences with nothing written.
+TEST_F(ConvertClothingTest, ClothingThatDoesNotSitOnTheFromFigureStopsAtTheInfluences) {
+    const std::string objPath =
+        runtime_ + "\\Runtime\\geometries\\" + figurekit::kKitLibraryFolder + "\\Shirt.obj";
+    WavefrontOBJ shirt;
+    shirt.Load(objPath);
+    ASSERT_FALSE(shirt.vertices.empty());
+    Vector middle;
+    for (const Vector& v : shirt.vertices) middle = middle + v;
+    middle = middle / static_cast<double>(shirt.vertices.size());
+    for (Vector& v : shirt.vertices) v = middle + (v - middle) * 3.0;
+    ASSERT_TRUE(shirt.Export(objPath));
+
+    ConvertClothing(MainForm);
+
+    const std::string expected =
+        "ERROR: The clothing does not sit on the From figure: its vertices are ";
+    EXPECT_EQ(Status().substr(0, expected.size()), expected) << Status();
+    EXPECT_NE(Status().find(" units from the figure's body on average."), std::string::npos);
+    EXPECT_FALSE(
+        platform::FileExists(dataFolder + "\\influences\\Figure A - Shirt.obj_low_noHHF.inf"));
+    EXPECT_FALSE(platform::FileExists(DefaultOutputObjPath(runtime_, "Figure B", "Shirt.obj")));
+    EXPECT_FALSE(platform::FileExists(DefaultOutputCr2Path(runtime_, "Figure B", "Shirt.cr2")));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <random>
 
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
@@ -34,9 +35,9 @@ Grouper Parsed(const std::string& text, bool skirtMode, GroupsFileReading* readi
     return grouper;
 }
 
-Names BoneNames(const GroupSphere& sphere) {
+Names BoneNames(const Grouper& grouper, std::size_t sphere) {
     Names names;
-    for (const GroupBone& bone : sphere.bones) names.push_back(bone.name);
+    for (const GroupBone& bone : grouper.BonesOf(sphere)) names.push_back(bone.name);
     return names;
 }
 
@@ -52,7 +53,7 @@ TEST(GrouperParse, SphereTakesHundredthsAndLeavesTheRestOfItsLineAsTheNextLine) 
     EXPECT_EQ(g.spheres[0].radius, 50 * 0.01);
     EXPECT_EQ(g.groupNames,
               (Names{"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight", "a", "b"}));
-    EXPECT_EQ(BoneNames(g.spheres[0]), (Names{"a", "b"}));
+    EXPECT_EQ(BoneNames(g, 0), (Names{"a", "b"}));
 }
 
 TEST(GrouperParse, PlaneRecordGivesTwoPlanesThroughOneOrigin) {
@@ -60,9 +61,10 @@ TEST(GrouperParse, PlaneRecordGivesTwoPlanesThroughOneOrigin) {
         Parsed(SphereRecord("s", "0 0 0 100") +
                    PlaneRecord("up", "0 150 0  100 100 100  0 50 0 rest", "down", {"s"}),
                false);
-    ASSERT_EQ(g.spheres[0].bones.size(), 2u);
-    const JointPlane& a = g.spheres[0].bones[0].planes.at(0);
-    const JointPlane& b = g.spheres[0].bones[1].planes.at(0);
+    const std::vector<GroupBone> bones = g.BonesOf(0);
+    ASSERT_EQ(bones.size(), 2u);
+    const JointPlane& a = bones[0].planes.at(0);
+    const JointPlane& b = bones[1].planes.at(0);
     EXPECT_EQ(a.name, "up");
     EXPECT_EQ(a.origin, Vector(1, 1, 1));
     EXPECT_EQ(a.point, Vector(0, 1.5, 0));
@@ -82,11 +84,11 @@ TEST(GrouperParse, PlanesGoToEverySphereNamedAndToEveryBoneOfTheirName) {
     // Registered once each, in order of first meeting.
     EXPECT_EQ(g.groupNames, (Names{"a", "b", "c"}));
     for (int s : {0, 2}) {
-        ASSERT_EQ(BoneNames(g.spheres[s]), (Names{"a", "b", "c"})) << s;
-        EXPECT_EQ(g.spheres[s].bones[0].planes.size(), 2u);  // appended every time
-        EXPECT_EQ(g.spheres[s].bones[1].planes.size(), 1u);
+        ASSERT_EQ(BoneNames(g, s), (Names{"a", "b", "c"})) << s;
+        EXPECT_EQ(g.BonesOf(s)[0].planes.size(), 2u);  // appended every time
+        EXPECT_EQ(g.BonesOf(s)[1].planes.size(), 1u);
     }
-    EXPECT_EQ(BoneNames(g.spheres[1]), (Names{"a", "c"}));
+    EXPECT_EQ(BoneNames(g, 1), (Names{"a", "c"}));
 }
 
 TEST(GrouperParse, MappingRowsSplitOnSingleBlanksUpToAnEmptyLine) {
@@ -117,7 +119,7 @@ TEST_P(GrouperSkirtMode, RegistersPlanesFromTheStartOrFromTheSkirtLine) {
     EXPECT_EQ(g.groupNames, c.groupNames);
     ASSERT_EQ(g.spheres.size(), 2u);  // spheres and mapping count in both modes
     EXPECT_EQ(g.mapFrom, Names{"s"});
-    EXPECT_EQ(BoneNames(g.spheres[0]), c.bonesOfS);
+    EXPECT_EQ(BoneNames(g, 0), c.bonesOfS);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +151,7 @@ TEST_P(GrouperBrokenFile, StopsAtTheBrokenRecordAndKeepsTheOnesBefore) {
     EXPECT_EQ(reading.brokenRecord, c.brokenRecord);
     EXPECT_EQ(g.spheres.size(), c.spheres);
     EXPECT_EQ(g.spheres[0].name, "good");
-    EXPECT_TRUE(g.spheres[0].bones.empty());
+    EXPECT_TRUE(g.BonesOf(0).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -350,7 +352,7 @@ TEST_F(GrouperFiles, LoadReadsTheFileAsParseReadsItsText) {
     EXPECT_EQ(loaded.groupNames, parsed.groupNames);
     EXPECT_EQ(loaded.mapTo, parsed.mapTo);
     ASSERT_EQ(loaded.spheres.size(), 1u);
-    EXPECT_EQ(BoneNames(loaded.spheres[0]), BoneNames(parsed.spheres[0]));
+    EXPECT_EQ(BoneNames(loaded, 0), BoneNames(parsed, 0));
 }
 
 TEST_F(GrouperFiles, MissingFileLoadsOnlyTheSkirtGroups) {
@@ -390,6 +392,108 @@ TEST_F(GrouperFiles, EveryLoadRewritesTheDumpWhenItsPathIsSet) {
     Grouper().Load(folder_.Path() + "\\missing.txt", false);
     EXPECT_TRUE(platform::FileExists(dump));
     EXPECT_EQ(ReadFile(dump), "");
+}
+
+}  // namespace
+
+// --- Hostile files ---------------------------------------------------------------------------
+
+namespace {
+
+std::size_t RegisteredCount(const Grouper& g) {
+    std::size_t count = 0;
+    for (const auto& list : g.registeredPlanes) count += list.size();
+    return count;
+}
+
+TEST(GrouperHostileFile, ASphereNamedAgainAndAgainAddsItsPlanesOnce) {
+    // About 38 KB: 1000 spheres of one name, then one plane record naming it 9,500 times. Read
+    // literally that is 19 million planes (gigabytes); the answers need two.
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += SphereRecord("x", std::to_string(i) + " 0 0 100");
+    text += "PLANE\na\n1 0 0 0 0 0 -1 0 0\nb\n";
+    for (int i = 0; i < 9500; ++i) text += "x\n";
+    text += "\n";
+    const Grouper g = Parsed(text, false);
+    ASSERT_EQ(g.spheres.size(), 1000u);
+    EXPECT_EQ(RegisteredCount(g), 2u);
+    const std::vector<GroupBone> bones = g.BonesOf(999);
+    ASSERT_EQ(BoneNames(g, 999), (Names{"a", "b"}));
+    EXPECT_EQ(bones[0].planes.size(), 1u);
+    EXPECT_EQ(g.GroupFor({1, 0, 0}, "", 999), "a");
+    EXPECT_EQ(g.GroupFor({-1, 0, 0}, "", 999), "b");
+}
+
+// The bones as the file's rule builds them: every sphere-name line appends both planes to every
+// sphere of that name that exists by then, to each bone of the plane's name or a new one.
+struct LiteralSphere {
+    std::string name;
+    std::vector<GroupBone> bones;
+    void AddPlane(const JointPlane& plane) {
+        bool found = false;
+        for (GroupBone& bone : bones) {
+            if (bone.name == plane.name) {
+                bone.planes.push_back(plane);
+                found = true;
+            }
+        }
+        if (!found)
+            bones.push_back({plane.name, {plane}});
+    }
+};
+
+TEST(GrouperHostileFile, SharedPlaneListsAnswerAsTheLiteralTablesDo) {
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> coordinate(-100, 100), pick(0, 3), records(0, 5);
+    const char* const sphereNames[] = {"s", "t", "u", "none"};
+    const char* const boneNames[] = {"p", "q", "r", "p"};
+    std::string text;
+    std::vector<LiteralSphere> literal;
+    std::size_t lines = 0;
+    for (int step = 0; step < 300; ++step) {
+        if (records(random) < 2) {
+            const std::string name = sphereNames[pick(random) % 3];
+            text += SphereRecord(name, "0 0 0 100");
+            literal.push_back({name, {}});
+            continue;
+        }
+        int n[9];
+        std::string numbers;
+        for (int& v : n) {
+            v = coordinate(random);
+            numbers += std::to_string(v) + " ";
+        }
+        const Vector q = Vector(n[0], n[1], n[2]) / 100.0, p = Vector(n[3], n[4], n[5]) / 100.0,
+                     r = Vector(n[6], n[7], n[8]) / 100.0;
+        const std::string a = boneNames[pick(random)], b = boneNames[pick(random)];
+        Names named;
+        for (int i = records(random); i > 0; --i) named.push_back(sphereNames[pick(random)]);
+        lines += named.size();
+        text += PlaneRecord(a, numbers, b, named);
+        for (const std::string& sphereName : named) {
+            for (LiteralSphere& sphere : literal) {
+                if (sphere.name != sphereName)
+                    continue;
+                sphere.AddPlane({a, p, q, q - p});
+                sphere.AddPlane({b, p, r, r - p});
+            }
+        }
+    }
+    const Grouper g = Parsed(text, false);
+    ASSERT_EQ(g.spheres.size(), literal.size());
+    EXPECT_LE(RegisteredCount(g), 2 * lines);
+    for (std::size_t s = 0; s < literal.size(); ++s) {
+        for (int i = 0; i < 50; ++i) {
+            const Vector point(coordinate(random) / 100.0, coordinate(random) / 100.0,
+                               coordinate(random) / 100.0);
+            std::string expected;
+            for (const GroupBone& bone : literal[s].bones) {
+                if (bone.Holds(point))
+                    expected = bone.name;
+            }
+            ASSERT_EQ(g.GroupFor(point, "", static_cast<int>(s)), expected) << s << " " << i;
+        }
+    }
 }
 
 }  // namespace
