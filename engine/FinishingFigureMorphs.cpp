@@ -1,14 +1,13 @@
 // Stage (d): the transferred morphs become morphs of the output figure, addressed by the
 // converted clothing's (welded, regrouped, handled) vertices and groups as written.
-#include "app/MainForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
 
 std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
                                  const std::string& outputCr2Path, WavefrontOBJ& clothing,
-                                 FinishingState& state) {
-    ReloadClothing(clothing, outputObjPath);
+                                 FinishingState& state, const ReportSink& reports) {
+    ReloadClothing(clothing, outputObjPath, reports);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
         WavefrontOBJ* deltas = state.SelectedDeltas(i);
         if (deltas == nullptr)
@@ -17,10 +16,11 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
         if (deltas->vertices.size() < clothing.vertices.size())
             deltas->vertices.resize(clothing.vertices.size(), zeroVector);
         // The deltas are already differences; an all-zero morph adds nothing.
-        const std::string refused = targetTree.AddMorph(
-            clothing, *deltas, state.morphNames[i], targetTree.figureNum,
-            /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
-            /*linkToBody=*/false, /*convertUnits=*/false, /*computeDifferences=*/false);
+        const std::string refused =
+            targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
+                                /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
+                                /*linkToBody=*/false, /*convertUnits=*/false,
+                                /*computeDifferences=*/false, nullptr, reports);
         if (!refused.empty())
             return "Could not add the morph \"" + state.morphNames[i] + "\" to " +
                    platform::ShownPath(outputCr2Path) + ": " + refused;
@@ -28,10 +28,11 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
     return "";
 }
 
-std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
+std::string FigureMorphsStage(const FinishingOptions& options, const ReportSink& reports,
+                              cr2Node& targetTree, const FinishingPaths& paths,
                               WavefrontOBJ& clothing, FinishingState& state) {
-    if (!form.MorphCheck->Checked())
+    if (!options.transferMorphs)
         return "";
     return AddTransferredMorphs(targetTree, paths.outputObjPath, paths.outputCr2Path, clothing,
-                                state);
+                                state, reports);
 }

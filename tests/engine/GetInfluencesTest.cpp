@@ -40,7 +40,7 @@ class GetInfluencesTest : public ::testing::Test {
     }
     InfluenceTable Scanned() const {
         InfluenceTable table;
-        ComputeInfluencesByScan(figure_, clothing_, table, InfluenceReports{});
+        ComputeInfluencesByScan(figure_, clothing_, table, ReportSink{});
         return table;
     }
 
@@ -79,7 +79,7 @@ TEST_F(GetInfluencesTest, FasterAlgorithmUsesTheGridAndSavingIsOptional) {
     EXPECT_EQ(Get(false, true, table), "");
     InfluenceTable grid;
     Transformer transformer;
-    transformer.ComputeInfluences(figure_, clothing_, grid, InfluenceReports{});
+    transformer.ComputeInfluences(figure_, clothing_, grid, ReportSink{});
     EXPECT_TRUE(SameTable(table, grid));
     EXPECT_FALSE(platform::FileExists(path_));
     EXPECT_EQ(recorder_.Logs(), (Lines{"\tNo influences file found. Calculating...",

@@ -33,7 +33,7 @@ TEST(InfluenceBound, KitGarmentsNeedAFifthOfTheLimitOrLessAtEveryQuality) {
         for (const WavefrontOBJ& garment : garments) {
             InfluenceTable table;
             ASSERT_TRUE(Transformer().ComputeInfluences(
-                figure, garment.vertices, table, InfluenceReports{},
+                figure, garment.vertices, table, ReportSink{},
                 InfluenceLimit(figure.size(), garment.vertices.size())));
             EXPECT_LT(5 * Total(table), InfluenceLimit(figure.size(), garment.vertices.size()))
                 << "quality " << quality << ", " << garment.vertices.size() << " vertices";

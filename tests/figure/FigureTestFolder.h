@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/Globals.h"
+#include "platform/DataFolder.h"
 #include "tests/support/TempFolder.h"
 
 class FigureTestFolder {
