@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "engine/StreamNumberText.h"
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"

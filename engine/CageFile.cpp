@@ -1,7 +1,7 @@
 #include "engine/Cage.h"
 
 #include "engine/StreamNumberText.h"
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "platform/ReplacingFile.h"
 #include "platform/WholeFile.h"
 

@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/DataFileName.h"
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "platform/WholeFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "engine/Grouper.h"
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 #include "platform/WholeFile.h"
 

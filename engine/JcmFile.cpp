@@ -1,6 +1,6 @@
 #include "engine/JcmFile.h"
 
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 #include "platform/WholeFile.h"
 

@@ -12,8 +12,8 @@
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
-#include "engine/TextCursor.h"
 #include "geometry/FaceCentroid.h"
+#include "geometry/TextCursor.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/WholeFile.h"
