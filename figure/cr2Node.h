@@ -102,11 +102,12 @@ class cr2Node {
     // Called on a loaded root: writes morph morphName into the channels of every actor
     // "actor <group>:<figureNumber>" whose vertices it moves, one targetGeom block per body part
     // (a group of baseMesh; delta lines name a vertex by its 0-based position in the ascending
-    // list of the group's face vertices). morphMesh holds what
-    // options.computeDifferences says; either way it then takes over every member of baseMesh
-    // but its vertices (options.convertUnits converting them first). A block already there under the same name is replaced in place.
-    // Returns "" on success, or why nothing was changed. groupsWithoutActor, when given, gets
-    // the groups that had deltas but found no actor (or no channels in it) to hold them.
+    // list of the group's face vertices), linked as options say. morphMesh holds morphed
+    // positions or the deltas themselves (options.computeDifferences); either way it then takes
+    // over every member of baseMesh but its vertices. A block already there under the same name
+    // is replaced in place. Returns "" on success, or why nothing was changed.
+    // groupsWithoutActor, when given, gets the groups that had deltas but found no actor (or no
+    // channels in it) to hold them.
     [[nodiscard]] std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                                        const std::string& morphName, std::int32_t figureNumber,
                                        const AddMorphOptions& options,

@@ -205,9 +205,8 @@ TEST_F(AddMorph, RefusesNonRootAndMismatchedMeshWithoutChange) {
     const std::string before = Outline(root_);
     WavefrontOBJ shortMorph;
     shortMorph.vertices.assign(3, Vector(1, 1, 1));
-    EXPECT_EQ(
-        root_.AddMorph(Strip(), shortMorph, "Lift", 1, kBodyDialFromPositions),
-        "The morph mesh of Lift has 3 vertices, the base mesh 8.");
+    EXPECT_EQ(root_.AddMorph(Strip(), shortMorph, "Lift", 1, kBodyDialFromPositions),
+              "The morph mesh of Lift has 3 vertices, the base mesh 8.");
     EXPECT_EQ(Outline(root_), before);
     EXPECT_TRUE(shortMorph.faces.empty());
 }
@@ -216,9 +215,7 @@ TEST_F(AddMorph, GivenDeltasWithUnitConversionAndMorphMeshTakesBaseMembers) {
     WavefrontOBJ deltas;
     deltas.vertices.assign(8, zeroVector);
     deltas.vertices[6] = Vector(100, 200, 300);  // becomes (1, 3, -2)
-    ASSERT_EQ(
-        root_.AddMorph(Strip(), deltas, "Units", 1, {.convertUnits = true}),
-        "");
+    ASSERT_EQ(root_.AddMorph(Strip(), deltas, "Units", 1, {.convertUnits = true}), "");
     const cr2Node* target = Channels("abdomen").FindChild("targetGeom Units", 1, false);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(Outline(*target->FindChild("deltas", 1, false)), "d 2 1.000000 3.000000 -2.000000\n");
@@ -239,8 +236,7 @@ TEST_F(AddMorph, FromObjFileThatGivesNoVertices) {
         folder_.Write("lift.obj",
                       "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nv 0 2 0\nv 1 2 0\n"
                       "v 0 3 0\nv 1 3.5 0\n");
-    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), morphPath, "Lift", 1, kBodyDialFromPositions),
-              "");
+    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), morphPath, "Lift", 1, kBodyDialFromPositions), "");
     const cr2Node* target = Channels("abdomen").FindChild("targetGeom Lift", 1, false);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(Outline(*target->FindChild("deltas", 1, false)), "d 3 0.000000 0.500000 0.000000\n");
