@@ -1,4 +1,4 @@
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 
 #include <gtest/gtest.h>
 
