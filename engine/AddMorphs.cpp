@@ -104,7 +104,8 @@ bool LoadMeshes(AddMorphsRun& run) {
         return false;
     run.reports.ShowStatus("Loading source figure template.");
     run.base.LoadVertexList(run.from.vertexListPath,
-                            {run.choices.includeHeadHandsFeet, run.choices.qualityRow},
+                            {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
+                         .quality = run.choices.qualityRow},
                             run.reports);
     if (run.base.vertices.empty())
         return Stop(run, "Aborting conversion: could not load base figure object",
@@ -148,10 +149,16 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
-    const std::string refused = run.clothingTree.AddMorph(
-        clothing, moved, link.name, run.figureNum, link.addBodyDial, link.linkToParameter,
-        link.actor, link.parameter, link.factor, /*linkToBody=*/true, /*convertUnits=*/false,
-        /*computeDifferences=*/true, &groupsWithoutActor, run.reports);
+    const std::string refused =
+        run.clothingTree.AddMorph(clothing, moved, link.name, run.figureNum,
+                                  {.addBodyDial = link.addBodyDial,
+                                   .linkToParameter = link.linkToParameter,
+                                   .linkActor = link.actor,
+                                   .linkParameterName = link.parameter,
+                                   .linkFactor = link.factor,
+                                   .linkToBody = true,
+                                   .computeDifferences = true},
+                                  &groupsWithoutActor, run.reports);
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
                                     platform::ShownPath(run.chosen.outputCr2Path) + ": " + refused;

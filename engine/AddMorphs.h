@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FigureInfo.h"
-#include "app/FixMorph.h"
+#include "engine/FigureInfo.h"
+#include "engine/FixMorph.h"
 #include "engine/AdvancedOptions.h"
 #include "engine/RunDialogs.h"
 #include "platform/ReportSink.h"

@@ -117,7 +117,8 @@ bool LoadClothingTree(ConversionRun& run) {
     return true;
 }
 
-// The texts of one template's loading.
+// What loading one template mesh says: the status caption before, the log line and the error
+// when it does not load, the log line when it does.
 struct TemplateTexts {
     const char* status;
     const char* abortLog;
@@ -129,7 +130,8 @@ bool LoadTemplate(ConversionRun& run, WavefrontOBJ& mesh, const FigureInfo& figu
                   const TemplateTexts& texts) {
     Status(run, texts.status);
     mesh.LoadVertexList(figure.vertexListPath,
-                        {run.choices.includeHeadHandsFeet, run.choices.qualityRow}, run.reports);
+                        {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
+                         .quality = run.choices.qualityRow}, run.reports);
     if (mesh.vertices.empty())
         return Stop(run, texts.abortLog, texts.error);
     Log(run, texts.loadedLog);
@@ -141,18 +143,22 @@ bool LoadMeshes(ConversionRun& run) {
     if (!LoadClothingMesh(run.reports, run.dialogs, run.choices.batchMode, run.clothing))
         return false;
     return LoadTemplate(run, run.sourceTemplate, *run.from,
-                        {"Loading source figure template.",
-                         "Aborting conversion: could not load base figure object",
-                         "Could not load base OBJ file.", "Base figure object loaded"}) &&
+                        {.status = "Loading source figure template.",
+                         .abortLog = "Aborting conversion: could not load base figure object",
+                         .error = "Could not load base OBJ file.",
+                         .loadedLog = "Base figure object loaded"}) &&
            LoadTemplate(
                run, run.intermediateTemplate, *run.intermediate,
-               {"Loading intermediate figure template.",
-                "Aborting conversion: could not load intermediate figure object",
-                "Could not load intermediate OBJ file.", "Intermediate figure object loaded"}) &&
-           LoadTemplate(run, run.targetTemplate, *run.to,
-                        {"Loading target figure template.",
-                         "Aborting conversion: could not load destination figure object",
-                         "Could not load target OBJ file.", "Destination figure object loaded"});
+               {.status = "Loading intermediate figure template.",
+                .abortLog = "Aborting conversion: could not load intermediate figure object",
+                .error = "Could not load intermediate OBJ file.",
+                .loadedLog = "Intermediate figure object loaded"}) &&
+           LoadTemplate(
+               run, run.targetTemplate, *run.to,
+               {.status = "Loading target figure template.",
+                .abortLog = "Aborting conversion: could not load destination figure object",
+                .error = "Could not load target OBJ file.",
+                .loadedLog = "Destination figure object loaded"});
 }
 
 // The To figure's template figure file, which becomes the output figure.

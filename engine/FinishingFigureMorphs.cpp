@@ -18,9 +18,7 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
         // The deltas are already differences; an all-zero morph adds nothing.
         const std::string refused =
             targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
-                                /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
-                                /*linkToBody=*/false, /*convertUnits=*/false,
-                                /*computeDifferences=*/false, nullptr, reports);
+                                AddMorphOptions{.addBodyDial = true}, nullptr, reports);
         if (!refused.empty())
             return "Could not add the morph \"" + state.morphNames[i] + "\" to " +
                    platform::ShownPath(outputCr2Path) + ": " + refused;

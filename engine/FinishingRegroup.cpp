@@ -1,5 +1,6 @@
 // Stage (c): the converted clothing's faces take the target figure's body groups; the transferred
 // morphs' delta meshes take the same per-face groups.
+#include "engine/FigureBodyGroups.h"
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"
 
@@ -9,7 +10,8 @@ std::string RegroupClothing(const ReportSink& reports, const std::string& bodyGr
     reports.ShowStatus("Regrouping clothing.");
     ReloadClothing(clothing, outputObjPath, reports);
     reports.LogLine("Clothing reloaded");
-    clothing.Regroup(bodyGroupPath, skirtMode, reports);
+    FigureBodyGroups bodyGroups;
+    clothing.Regroup(bodyGroups, bodyGroupPath, skirtMode, reports);
     state.regroupedFaceGroups = clothing.faceGroups;
     reports.LogLine("Clothing regrouped");
     if (!clothing.Export(outputObjPath))

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/DataFileName.h"
-#include "engine/WholeFile.h"
 #include "platform/NumberText.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ WavefrontOBJ ComposeMorphFromFixMorphs(const WavefrontOBJ& base, const std::stri
         reports.LogLine("\tSkipped the morph recipe \"" + morphName + "\": its name holds a path.");
         return ZeroDeltas(base.vertices.size());
     }
-    const auto text = LoadWholeFile(MorphRecipePath(figureFolder, morphName));
+    const auto text = platform::LoadWholeFile(MorphRecipePath(figureFolder, morphName));
     if (!text)
         return ZeroDeltas(base.vertices.size());
     return ComposeMorphFromRecipe(base, ParseMorphRecipe(*text),

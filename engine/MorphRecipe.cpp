@@ -1,6 +1,6 @@
 #include "engine/MorphRecipe.h"
 
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 #include "platform/DataFolder.h"
 
 std::vector<MorphRecipeEntry> ParseMorphRecipe(std::string_view text) {

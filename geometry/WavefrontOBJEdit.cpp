@@ -9,7 +9,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "engine/Grouper.h"
+#include "geometry/BodyGroupClassifier.h"
 #include "geometry/FaceCentroid.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
@@ -241,11 +241,10 @@ void WavefrontOBJ::BuildGroupVertices() {
     }
 }
 
-void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode,
-                           const ReportSink& reports) {
-    Grouper grouper;
-    const GroupsFileReading reading = grouper.Load(groupsPath, skirtMode);
-    if (grouper.spheres.empty()) {
+void WavefrontOBJ::Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath,
+                           bool skirtMode, const ReportSink& reports) {
+    const BodyGroupsLoad reading = bodyGroups.Load(groupsPath, skirtMode);
+    if (!reading.hasRegions) {
         std::string line = reading.opened ? "\tNo body groups in " : "\tCould not read ";
         line.append(groupsPath).append("; the clothing keeps its own groups");
         reports.LogLine(line);
@@ -258,7 +257,7 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode,
         reports.LogLine(line);
     }
 
-    groups = grouper.groupNames;
+    groups = reading.groupNames;
     reports.SetProgress(0.0);
     const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -269,7 +268,7 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode,
             continue;  // no position to classify: the face keeps its group
         if (skirtMode && KeepsSkirtGroup(faceGroups[i]))
             continue;
-        faceGroups[i] = grouper.GroupFor(*centroid, faceGroups[i], -1);
+        faceGroups[i] = bodyGroups.GroupFor(*centroid, faceGroups[i]);
     }
     LogGroupsLeftOut(*this, reports);
 }

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
 #include "geometry/FaceCentroid.h"
+#include "geometry/TextCursor.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ RegionFile ParseSpheres(std::string_view text, bool skirtMode) {
 // The file's regions, or nothing (said in the debug log) when it gives none to regroup by.
 std::optional<RegionFile> LoadRegions(const std::string& path, bool skirtMode, bool planes,
                                       const ReportSink& reports) {
-    const std::optional<std::string> text = LoadWholeFile(path);
+    const std::optional<std::string> text = platform::LoadWholeFile(path);
     if (!text) {
         reports.LogLine("\tCould not read " + path + "; the mesh keeps its groups");
         return std::nullopt;

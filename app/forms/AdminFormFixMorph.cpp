@@ -2,7 +2,6 @@
 // quality (figures\temp) minus the chosen figure's template of that quality.
 #include <string>
 
-#include "app/FigureInfo.h"
 #include "app/FigureVertexList.h"
 #include "app/FormReports.h"
 #include "app/Globals.h"
@@ -11,6 +10,7 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "engine/FixMorphDifWrite.h"
 #include "engine/FixMorphFile.h"
 #include "geometry/WavefrontOBJ.h"

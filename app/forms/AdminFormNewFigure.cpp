@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/FigureCatalogue.h"
-#include "app/FigureInfo.h"
 #include "app/FigureVertexList.h"
 #include "app/FormReports.h"
 #include "app/Globals.h"
@@ -11,6 +10,7 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/NumberText.h"

@@ -3,7 +3,6 @@
 // written to testMorphOutputPath.
 #include <string>
 
-#include "app/FigureInfo.h"
 #include "app/FigureVertexList.h"
 #include "app/FormReports.h"
 #include "app/Globals.h"
@@ -12,6 +11,7 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"
 #include "geometry/WavefrontOBJ.h"
