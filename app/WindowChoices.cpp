@@ -17,44 +17,43 @@ FinishingOptions FinishingOptionsOf(const TMainForm& form, const AdvancedOptions
     return options;
 }
 
-ConversionChoices ConversionChoicesOf(const TMainForm& form, const AdvancedOptions& advanced) {
-    ConversionChoices choices;
+namespace {
+
+void ReadRunChoices(const TMainForm& form, const AdvancedOptions& advanced, RunChoices& choices) {
     choices.runtimes = form.runtimes;
     choices.figures = form.figures;
     choices.fromRow = form.FromCombo->ItemIndex();
-    choices.toRow = form.ToCombo->ItemIndex();
     choices.fromFigureIndex = form.fromFigureIndex;
-    choices.toFigureIndex = form.toFigureIndex;
     choices.clothingPath = form.ClothingOpenDialog->FileName();
     choices.qualityRow = form.QualityCombo->ItemIndex();
     choices.includeHeadHandsFeet = form.FingerCheck->Checked();
-    choices.noFalloffZones = form.PoseFixCheck->Checked();
-    choices.pokeThrough = form.PokeCheck->Checked();
-    choices.pokeAmountText = form.PokeEdit->Text();
     choices.fixMorphs = form.fixMorphs;
     choices.batchMode = form.batchMode;
     choices.advanced = advanced;
+}
+
+}  // namespace
+
+ConversionChoices ConversionChoicesOf(const TMainForm& form, const AdvancedOptions& advanced) {
+    ConversionChoices choices;
+    ReadRunChoices(form, advanced, choices);
+    choices.toRow = form.ToCombo->ItemIndex();
+    choices.toFigureIndex = form.toFigureIndex;
+    choices.noFalloffZones = form.PoseFixCheck->Checked();
+    choices.pokeThrough = form.PokeCheck->Checked();
+    choices.pokeAmountText = form.PokeEdit->Text();
     choices.finishing = FinishingOptionsOf(form, advanced);
     return choices;
 }
 
 AddMorphsChoices AddMorphsChoicesOf(const TMainForm& form, const AdvancedOptions& advanced) {
     AddMorphsChoices choices;
-    choices.runtimes = form.runtimes;
-    choices.figures = form.figures;
-    choices.fromRow = form.FromCombo->ItemIndex();
-    choices.fromFigureIndex = form.fromFigureIndex;
-    choices.clothingPath = form.ClothingOpenDialog->FileName();
-    choices.qualityRow = form.QualityCombo->ItemIndex();
-    choices.includeHeadHandsFeet = form.FingerCheck->Checked();
+    ReadRunChoices(form, advanced, choices);
     choices.morphNames = form.MorphList->Items();
     for (int row = 0; row < static_cast<int>(choices.morphNames.size()); ++row)
         choices.morphSelected.push_back(form.MorphList->Selected(row));
     choices.addFixMorphs = form.AddFixCheck->Checked();
-    choices.fixMorphs = form.fixMorphs;
     choices.addJointControlledMorphs = form.AddJCMCheck->Checked();
-    choices.batchMode = form.batchMode;
-    choices.advanced = advanced;
     return choices;
 }
 

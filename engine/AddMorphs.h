@@ -6,28 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/FigureInfo.h"
-#include "engine/FixMorph.h"
-#include "engine/AdvancedOptions.h"
+#include "engine/RunChoices.h"
 #include "engine/RunDialogs.h"
 #include "platform/ReportSink.h"
 
 // What a run takes from the main window and the settings dialog, read before it starts.
-struct AddMorphsChoices {
-    std::vector<std::string> runtimes;
-    std::vector<FigureInfo> figures;  // the catalogue
-    int fromRow = -1;                 // the From row and the map from rows to catalogue indices
-    std::vector<int> fromFigureIndex;
-    std::string clothingPath;
-    int qualityRow = 0;
-    bool includeHeadHandsFeet = true;     // "Include head, hands, feet"
-    std::vector<std::string> morphNames;  // the rows of the "Add Morphs" page's morph list
-    std::vector<bool> morphSelected;      // parallel to morphNames
-    bool addFixMorphs = false;            // "Add fix morphs"
-    std::vector<FixMorph> fixMorphs;
+struct AddMorphsChoices : RunChoices {
+    std::vector<std::string> morphNames;    // the rows of the "Add Morphs" page's morph list
+    std::vector<bool> morphSelected;        // parallel to morphNames
+    bool addFixMorphs = false;              // "Add fix morphs"
     bool addJointControlledMorphs = false;  // "Add JCMs"
-    bool batchMode = false;
-    AdvancedOptions advanced;
 };
 
 // Returns nothing: the outcome is the output file and the reports.

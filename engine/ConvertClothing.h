@@ -6,30 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/FigureInfo.h"
-#include "engine/FixMorph.h"
-#include "engine/AdvancedOptions.h"
 #include "engine/FinishingStages.h"
+#include "engine/RunChoices.h"
 #include "engine/RunDialogs.h"
 #include "platform/ReportSink.h"
 
-// What a run takes from the main window and the settings dialog, read before it starts.
-struct ConversionChoices {
-    std::vector<std::string> runtimes;
-    std::vector<FigureInfo> figures;  // the catalogue
-    // The From and To rows and the maps from rows to catalogue indices; a row the map lacks
-    // throws std::out_of_range when the run takes the figures.
-    int fromRow = -1, toRow = -1;
-    std::vector<int> fromFigureIndex, toFigureIndex;
-    std::string clothingPath;
-    int qualityRow = 0;
-    bool includeHeadHandsFeet = true;  // "Include head, hands, feet"
-    bool noFalloffZones = false;       // "No spherical falloff zones"
-    bool pokeThrough = false;          // "Poke-through", with the amount box's text
+// What a run takes from the main window and the settings dialog, read before it starts. A From
+// or To row that its map lacks throws std::out_of_range when the run takes the figures.
+struct ConversionChoices : RunChoices {
+    int toRow = -1;  // the To row and the map from its rows to catalogue indices
+    std::vector<int> toFigureIndex;
+    bool noFalloffZones = false;  // "No spherical falloff zones"
+    bool pokeThrough = false;     // "Poke-through", with the amount box's text
     std::string pokeAmountText;
-    std::vector<FixMorph> fixMorphs;
-    bool batchMode = false;
-    AdvancedOptions advanced;
     // Transfer, weld, regroup and skirt options; the run may set all morph flags (see
     // FinishingOptions), which the caller keeps.
     FinishingOptions finishing;

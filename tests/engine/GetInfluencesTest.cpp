@@ -11,8 +11,8 @@
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
 #include "platform/Path.h"
-#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 

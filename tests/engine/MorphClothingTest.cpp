@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/Path.h"
-#include "tests/engine/RecordingReports.h"
 #include "tests/figure/FigureTestFolder.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DateTime.h"
-#include "tests/engine/RecordingReports.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "tests/engine/RecordingReports.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 

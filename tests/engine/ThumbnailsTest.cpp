@@ -3,42 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "tests/engine/RecordingReports.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RecordingReports.h"
+#include "tests/support/WorkingFolder.h"
 
 namespace {
-
-// A folder of the test's own, written and read by paths relative to it.
-class Folder {
-  public:
-    std::string Path() const { return temp_.Path(); }
-    std::string Native(const std::string& relative) const {
-        return temp_.Native() + "/" + relative;
-    }
-    std::string Read(const std::string& relative) const {
-        std::ifstream file(Native(relative), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    void Write(const std::string& relative, const std::string& content) const {
-        std::filesystem::create_directories(std::filesystem::path(Native(relative)).parent_path());
-        std::ofstream(Native(relative), std::ios::binary) << content;
-    }
-
-  private:
-    TempFolder temp_;
-};
 
 class ThumbnailsTest : public ::testing::Test {
   protected:
     ThumbnailsTest() {
         folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", "");
     }
-    Folder folder_;
+    WorkingFolder folder_;
     RecordingReports recorder_;
     ReportSink reports_ = recorder_.Reports();
     std::string Runtime() const { return folder_.Path() + "\\P"; }

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
 #include "tests/support/LiteralInfluences.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 

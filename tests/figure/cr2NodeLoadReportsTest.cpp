@@ -6,8 +6,8 @@
 
 #include "figure/cr2Node.h"
 #include "platform/DataFolder.h"
-#include "tests/engine/RecordingReports.h"
 #include "tests/figure/FigureTestFolder.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/engine/RecordingReports.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
