@@ -2,7 +2,6 @@
 // translations of filters and edit masks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +36,7 @@
 #include "platform/qt/QtText.h"
 #include "tests/qt/DemoForm.h"
 #include "tests/qt/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -443,9 +443,8 @@ TEST_F(QtBackendTest, MenuGrowsWithItemsAddedLater) {
 }
 
 TEST_F(QtBackendTest, FolderListOpensSubFolders) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("fitloom_qt_folders_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime" / "Geometries");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
 
@@ -463,7 +462,6 @@ TEST_F(QtBackendTest, FolderListOpensSubFolders) {
     // The folder's own path is listed from the root; its first row goes back there.
     emit list->itemActivated(list->item(0));
     EXPECT_EQ(form_->FolderList->Directory(), "\\");
-    std::filesystem::remove_all(root);
 }
 
 // ---- modal showing
@@ -510,9 +508,8 @@ TEST_F(QtBackendTest, EnterOnAFocusedButtonPressesThatButton) {
 }
 
 TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("fitloom_qt_enter_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
     form_->OkBtn->SetDefault(true);
@@ -527,7 +524,6 @@ TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
               platform::FromNativePath((root / "Runtime").string()));
     EXPECT_FALSE(Saw("OkBtn.OnClick"));
     form_->Hide();
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(QtBackendTest, AHintKeptFromTheEyeShowsNoToolTip) {
@@ -646,10 +642,8 @@ class FileDialogAnswer {
 
 TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     QtTestApp test;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    TempFolder temp;
+    const std::filesystem::path folder = temp.Native();
     std::ofstream(folder / "Dress.cr2") << "{\n}\n";
     TForm owner("Owner");
     TOpenDialog* open = owner.MakeComponent<TOpenDialog>("Open");
@@ -672,7 +666,6 @@ TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     }
     EXPECT_EQ(save->FileName(), platform::FromNativePath((folder / "Shirt.obj").string()))
         << "the default extension is added";
-    std::filesystem::remove_all(folder);
 }
 
 // ---- translations
