@@ -85,10 +85,16 @@ void QtEditPeer::ApplyOwn() {
             view_->setInputMask(ToQtInputMask(appliedMask_));
         }
     }
-    if (FromQString(view_->text()) != edit_.Text())
+    if (FromQString(view_->text()) != edit_.Text()) {
         view_->setText(ToQString(edit_.Text()));
+        // Text set from code shows from its start, as a desktop edit box does.
+        view_->setCursorPosition(0);
+    }
     view_->setReadOnly(edit_.ReadOnly());
-    view_->setMaxLength(edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767);
+    // Qt sets the text again on every setMaxLength, moving the cursor to the end.
+    const int maxLength = edit_.MaxLength() > 0 ? edit_.MaxLength() : 32767;
+    if (view_->maxLength() != maxLength)
+        view_->setMaxLength(maxLength);
 }
 
 QtMemoPeer::QtMemoPeer(QtBackend& backend, TMemo& memo, QWidget* parent)

@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -93,7 +94,9 @@ const ModelChange kModelChanges[] = {
      }},
     {"EditText", [](TDemoForm& f) { f.NameEdit->SetText("Shirt.cr2"); },
      [](QtBackendTest& t, TDemoForm& f) {
-         return t.View<QLineEdit>(*f.NameEdit)->text() == "Shirt.cr2";
+         // Shown from its start: a long number must not show only its last digits.
+         auto* edit = t.View<QLineEdit>(*f.NameEdit);
+         return edit->text() == "Shirt.cr2" && edit->cursorPosition() == 0;
      }},
     {"MaskedEditText", [](TDemoForm& f) { f.WeightEdit->SetText("1.25"); },
      [](QtBackendTest& t, TDemoForm& f) {
@@ -319,6 +322,15 @@ TEST_F(QtBackendTest, ChoicesAndTextReachTheModel) {
     figures->setCurrentItem(figures->topLevelItem(1));
     EXPECT_EQ(form_->FigureList->ItemIndex(), 1);
     EXPECT_TRUE(Saw("FigureList.OnChange"));
+}
+
+TEST_F(QtBackendTest, TypingInsideAnEditKeepsTheCursorWhereItIs) {
+    form_->NameEdit->SetText("Shirt.cr2");
+    auto* edit = View<QLineEdit>(*form_->NameEdit);
+    edit->setCursorPosition(5);
+    QTest::keyClicks(edit, "s");
+    EXPECT_EQ(form_->NameEdit->Text(), "Shirts.cr2");
+    EXPECT_EQ(edit->cursorPosition(), 6);
 }
 
 TEST_F(QtBackendTest, MultiSelectListTakesClicksWithModifiersAndKeys) {
