@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "app/MainForm.h"
@@ -178,12 +179,14 @@ TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
 }
 
 // Random points with many exact and near duplicates at the tolerance's scale; each set is welded
-// by the mesh and by the literal search.
+// by the mesh and by the literal search. A stray vertex far out (first, and again halfway)
+// stretches the extent far beyond the cloud's.
 struct RandomWeldCase {
     std::uint64_t seed;
     double tolerance;
     double spread;  // of the duplicates around their originals, in tolerances
     double side;    // of the cube
+    std::optional<Vector> stray = std::nullopt;
 };
 
 class WeldAgainstLiteral : public testing::TestWithParam<RandomWeldCase> {};
@@ -192,7 +195,11 @@ TEST_P(WeldAgainstLiteral, GivesTheSameMapAndPositions) {
     const RandomWeldCase& c = GetParam();
     synthetic::Random random(c.seed);
     std::vector<Vector> points;
+    if (c.stray)
+        points.push_back(*c.stray);
     while (points.size() < 3000) {
+        if (c.stray && points.size() == 1500)
+            points.push_back(*c.stray + Vector{0.5 * c.tolerance, 0, 0});
         const std::size_t kind = random.Below(4);
         if (kind == 0 || points.empty()) {
             points.push_back({random.Uniform(-c.side, c.side), random.Uniform(-c.side, c.side),
@@ -217,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RandomWeldCase{1, 1e-7, 1.5, 1.0}, RandomWeldCase{2, 1e-7, 1.5, 1e-6},
                     RandomWeldCase{3, 0.05, 1.2, 1.0}, RandomWeldCase{4, 1.0, 1.0, 10.0},
                     RandomWeldCase{5, 1e-7, 1.0, 1e6}, RandomWeldCase{6, 1e-300, 1.5, 1e-290},
-                    RandomWeldCase{7, 1e-3, 3.0, 1e-3}));
+                    RandomWeldCase{7, 1e-3, 3.0, 1e-3},
+                    RandomWeldCase{8, 1e-7, 1.5, 1.0, Vector{1e6, 0, 0}},
+                    RandomWeldCase{9, 1e-7, 1.5, 1e-6, Vector{-1e6, 3e5, 1e6}},
+                    RandomWeldCase{10, 1e-7, 1.5, 1e20}, RandomWeldCase{11, 1e-7, 1.5, 1e305},
+                    RandomWeldCase{12, 1e-7, 1.5, 1.0, Vector{1e305, 0, 0}},
+                    RandomWeldCase{13, 1e300, 1.0, 1e300}));
 
 // --- Weld map on a morph target -------------------------------------------------------------
 
