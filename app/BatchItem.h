@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FixMorph.h"
+#include "engine/FixMorph.h"
 
 struct BatchItem {
     std::string action;  // the convert button's caption: "Convert Clothing" or "Add Morphs"

@@ -1,8 +1,8 @@
 #include "app/FigureCatalogue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "app/FigureListText.h"
 #include "app/Globals.h"
@@ -11,6 +11,7 @@
 #include "geometry/VertexListName.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -28,15 +29,10 @@ bool ReadText(const std::string& path, std::string& text) {
     text.clear();
     if (!platform::FileExists(path))
         return true;
-    std::ifstream file(platform::ToNativePath(path), std::ios::binary);
-    if (!file)
+    std::optional<std::string> bytes = platform::LoadWholeFile(path);
+    if (!bytes)
         return false;
-    std::ostringstream content;
-    if (file.peek() != std::ifstream::traits_type::eof())
-        content << file.rdbuf();
-    if (file.bad() || content.fail())
-        return false;
-    text = content.str();
+    text = std::move(*bytes);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FigureInfo.h"
+#include "engine/FigureInfo.h"
 
 class TMainForm;
 

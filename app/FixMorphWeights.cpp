@@ -5,11 +5,11 @@
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "engine/StreamNumberText.h"
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::vector<FixMorph> ParseFixMorphNames(std::string_view text) {
 }
 
 std::vector<FixMorph> LoadFixMorphNames() {
-    const auto text = LoadWholeFile(FixMorphNamesPath());
+    const auto text = platform::LoadWholeFile(FixMorphNamesPath());
     return text ? ParseFixMorphNames(*text) : std::vector<FixMorph>{};
 }
 
@@ -67,7 +67,7 @@ void ApplyFixMorphWeights(std::string_view text, std::vector<FixMorph>& fixMorph
 }
 
 bool ApplyFixMorphWeightFile(const std::string& path, std::vector<FixMorph>& fixMorphs) {
-    const auto text = LoadWholeFile(path);
+    const auto text = platform::LoadWholeFile(path);
     if (!text)
         return false;
     ApplyFixMorphWeights(*text, fixMorphs);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FigureInfo.h"
-#include "app/FixMorph.h"
+#include "engine/FigureInfo.h"
+#include "engine/FixMorph.h"
 
 class TMainForm;
 

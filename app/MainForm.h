@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/BatchItem.h"
-#include "app/FigureInfo.h"
-#include "app/FixMorph.h"
 #include "app/Globals.h"
+#include "engine/FigureInfo.h"
+#include "engine/FixMorph.h"
 #include "platform/ui/Vcl.h"
 
 class TMainForm : public TForm {

@@ -15,9 +15,9 @@
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "platform/Path.h"
-#include "tests/engine/KitMeshes.h"
-#include "tests/engine/LiteralInfluences.h"
-#include "tests/engine/SyntheticPoints.h"
+#include "tests/support/KitMeshes.h"
+#include "tests/support/LiteralInfluences.h"
+#include "tests/support/SyntheticPoints.h"
 
 #ifdef FITLOOM_HAVE_NANOFLANN
 #include <nanoflann.hpp>

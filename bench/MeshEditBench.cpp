@@ -11,8 +11,8 @@
 
 #include "bench/Ratio.h"
 #include "geometry/WavefrontOBJ.h"
-#include "tests/engine/SyntheticPoints.h"
-#include "tests/geometry/LiteralWeld.h"
+#include "tests/support/LiteralWeld.h"
+#include "tests/support/SyntheticPoints.h"
 
 namespace {
 

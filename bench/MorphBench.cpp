@@ -93,7 +93,8 @@ void BM_AddMorph(benchmark::State& state) {
         WavefrontOBJ morphMesh = morph;
         state.ResumeTiming();
         const std::string refused =
-            root.AddMorph(base, morphMesh, "Bench", 1, true, false, "", "", "", true, false, true);
+            root.AddMorph(base, morphMesh, "Bench", 1,
+                          {.addBodyDial = true, .linkToBody = true, .computeDifferences = true});
         benchmark::DoNotOptimize(refused);
         benchmark::DoNotOptimize(root.children.size());
     }

@@ -247,10 +247,16 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
-    const std::string refused = run.clothingTree.AddMorph(
-        run.clothing, moved, link.name, run.figureNum, link.addBodyDial, link.linkToParameter,
-        link.actor, link.parameter, link.factor, /*linkToBody=*/true, /*convertUnits=*/false,
-        /*computeDifferences=*/true, &groupsWithoutActor);
+    const std::string refused =
+        run.clothingTree.AddMorph(run.clothing, moved, link.name, run.figureNum,
+                                  {.addBodyDial = link.addBodyDial,
+                                   .linkToParameter = link.linkToParameter,
+                                   .linkActor = link.actor,
+                                   .linkParameterName = link.parameter,
+                                   .linkFactor = link.factor,
+                                   .linkToBody = true,
+                                   .computeDifferences = true},
+                                  &groupsWithoutActor);
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
                                     platform::ShownPath(run.outputCr2Path) + ": " + refused;

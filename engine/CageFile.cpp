@@ -1,9 +1,9 @@
 #include "engine/Cage.h"
 
 #include "engine/StreamNumberText.h"
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
+#include "geometry/TextCursor.h"
 #include "platform/ReplacingFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<Cage> ParseCageFile(std::string_view text) {
 }
 
 std::vector<Cage> LoadCageFile(const std::string& path) {
-    const auto text = LoadWholeFile(path);
+    const auto text = platform::LoadWholeFile(path);
     return text ? ParseCageFile(*text) : std::vector<Cage>{};
 }
 

@@ -218,14 +218,22 @@ bool LocateClothingMesh(ConversionRun& run) {
     return true;
 }
 
+// What loading one template mesh says: the status caption before, the log line and the error
+// when it does not load, the log line when it does.
+struct TemplateTexts {
+    const char* status;
+    const char* abortLog;
+    const char* error;
+    const char* loadedLog;
+};
+
 bool LoadTemplate(ConversionRun& run, WavefrontOBJ& mesh, const FigureInfo& figure,
-                  const char* status, const char* abortLog, const char* error,
-                  const char* loadedLog) {
-    Status(run, status);
+                  const TemplateTexts& texts) {
+    Status(run, texts.status);
     mesh.LoadVertexList(figure.vertexListPath);
     if (mesh.vertices.empty())
-        return Stop(run, abortLog, error);
-    Log(run, loadedLog);
+        return Stop(run, texts.abortLog, texts.error);
+    Log(run, texts.loadedLog);
     return true;
 }
 
@@ -237,17 +245,23 @@ bool LoadMeshes(ConversionRun& run) {
         return false;
     Log(run, "Clothing object loaded");
 
-    return LoadTemplate(run, run.sourceTemplate, *run.from, "Loading source figure template.",
-                        "Aborting conversion: could not load base figure object",
-                        "Could not load base OBJ file.", "Base figure object loaded") &&
-           LoadTemplate(run, run.intermediateTemplate, *run.intermediate,
-                        "Loading intermediate figure template.",
-                        "Aborting conversion: could not load intermediate figure object",
-                        "Could not load intermediate OBJ file.",
-                        "Intermediate figure object loaded") &&
-           LoadTemplate(run, run.targetTemplate, *run.to, "Loading target figure template.",
-                        "Aborting conversion: could not load destination figure object",
-                        "Could not load target OBJ file.", "Destination figure object loaded");
+    return LoadTemplate(run, run.sourceTemplate, *run.from,
+                        {.status = "Loading source figure template.",
+                         .abortLog = "Aborting conversion: could not load base figure object",
+                         .error = "Could not load base OBJ file.",
+                         .loadedLog = "Base figure object loaded"}) &&
+           LoadTemplate(
+               run, run.intermediateTemplate, *run.intermediate,
+               {.status = "Loading intermediate figure template.",
+                .abortLog = "Aborting conversion: could not load intermediate figure object",
+                .error = "Could not load intermediate OBJ file.",
+                .loadedLog = "Intermediate figure object loaded"}) &&
+           LoadTemplate(
+               run, run.targetTemplate, *run.to,
+               {.status = "Loading target figure template.",
+                .abortLog = "Aborting conversion: could not load destination figure object",
+                .error = "Could not load target OBJ file.",
+                .loadedLog = "Destination figure object loaded"});
 }
 
 // Steps 15 and 16: the To figure's template figure file, which becomes the output figure.

@@ -17,10 +17,9 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
         if (deltas->vertices.size() < clothing.vertices.size())
             deltas->vertices.resize(clothing.vertices.size(), zeroVector);
         // The deltas are already differences; an all-zero morph adds nothing.
-        const std::string refused = targetTree.AddMorph(
-            clothing, *deltas, state.morphNames[i], targetTree.figureNum,
-            /*addBodyDial=*/true, /*linkToParameter=*/false, "", "", "",
-            /*linkToBody=*/false, /*convertUnits=*/false, /*computeDifferences=*/false);
+        const std::string refused =
+            targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
+                                AddMorphOptions{.addBodyDial = true});
         if (!refused.empty())
             return "Could not add the morph \"" + state.morphNames[i] + "\" to " +
                    platform::ShownPath(outputCr2Path) + ": " + refused;

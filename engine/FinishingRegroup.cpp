@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/SettingsForm.h"
+#include "engine/FigureBodyGroups.h"
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"
 
@@ -13,7 +14,8 @@ std::string RegroupClothing(TMainForm* form, const std::string& bodyGroupPath, b
     ShowStatus(form, "Regrouping clothing.");
     ReloadClothing(clothing, outputObjPath);
     LogLine(form, "Clothing reloaded");
-    clothing.Regroup(bodyGroupPath, skirtMode);
+    FigureBodyGroups bodyGroups;
+    clothing.Regroup(bodyGroups, bodyGroupPath, skirtMode);
     state.regroupedFaceGroups = clothing.faceGroups;
     LogLine(form, "Clothing regrouped");
     if (!clothing.Export(outputObjPath))

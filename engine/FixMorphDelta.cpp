@@ -5,8 +5,8 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/DataFileName.h"
-#include "engine/WholeFile.h"
 #include "platform/NumberText.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ WavefrontOBJ ComposeMorphFromFixMorphs(TMainForm* form, const WavefrontOBJ& base
         LogLine(form, "\tSkipped the morph recipe \"" + morphName + "\": its name holds a path.");
         return ZeroDeltas(base.vertices.size());
     }
-    const auto text = LoadWholeFile(MorphRecipePath(figureFolder, morphName));
+    const auto text = platform::LoadWholeFile(MorphRecipePath(figureFolder, morphName));
     if (!text)
         return ZeroDeltas(base.vertices.size());
     return ComposeMorphFromRecipe(base, ParseMorphRecipe(*text),

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FixMorph.h"
+#include "engine/FixMorph.h"
 #include "engine/FixMorphFile.h"
 #include "engine/MorphRecipe.h"
 #include "geometry/WavefrontOBJ.h"

@@ -4,8 +4,8 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/DataFileName.h"
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
+#include "geometry/TextCursor.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<FixMorphRecord> ParseFixMorphRecords(std::string_view text) {
 }
 
 std::vector<FixMorphRecord> LoadFixMorphRecords(const std::string& path) {
-    const auto text = LoadWholeFile(path);
+    const auto text = platform::LoadWholeFile(path);
     if (!text)
         return {};
     return ParseFixMorphRecords(*text);

@@ -2,7 +2,8 @@
 // The body-group classifier of a figure, loaded from its groups.txt: regions (spheres), within
 // each region candidate groups (bones) bounded by joint planes, a rule that keeps a garment's
 // own side and finger segment, and a table from region names to groups for points that no bone
-// holds. WavefrontOBJ::Regroup loads one per call and asks it for the group of every face.
+// holds. WavefrontOBJ::Regroup loads one per call (through FigureBodyGroups) and asks it for the
+// group of every face.
 //
 // groups.txt is read line by line. A line that equals a keyword exactly starts a record:
 //   "MAPPING"  rows "sphereName groupName" (fields split on single blanks) up to an empty line

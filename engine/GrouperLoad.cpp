@@ -6,9 +6,9 @@
 #include <unordered_set>
 
 #include "engine/Grouper.h"
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ GroupsFileReading Grouper::Parse(std::string_view text, bool skirtMode) {
 }
 
 GroupsFileReading Grouper::Load(const std::string& path, bool skirtMode) {
-    const std::optional<std::string> text = LoadWholeFile(path);
+    const std::optional<std::string> text = platform::LoadWholeFile(path);
     GroupsFileReading reading =
         Parse(text ? std::string_view(*text) : std::string_view(), skirtMode);
     reading.opened = text.has_value();

@@ -1,8 +1,8 @@
 #include "engine/JcmFile.h"
 
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
+#include "platform/WholeFile.h"
 
 std::vector<JcmGroup> ParseJcmText(std::string_view text) {
     std::vector<JcmGroup> groups;
@@ -23,7 +23,7 @@ std::vector<JcmGroup> ParseJcmText(std::string_view text) {
 }
 
 std::optional<std::vector<JcmGroup>> LoadJcmFile(const std::string& path) {
-    const std::optional<std::string> text = LoadWholeFile(path);
+    const std::optional<std::string> text = platform::LoadWholeFile(path);
     if (!text)
         return std::nullopt;
     return ParseJcmText(*text);

@@ -4,7 +4,7 @@
 // translations.
 #include <vector>
 
-#include "app/FigureInfo.h"
+#include "engine/FigureInfo.h"
 #include "geometry/Vector.h"
 
 // The scale and translation of a figure as the catalogue gives them.

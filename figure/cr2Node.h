@@ -12,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "figure/AddMorphOptions.h"
+
 class cr2LineStream;
 class WavefrontOBJ;
 
@@ -100,29 +102,23 @@ class cr2Node {
     // Called on a loaded root: writes morph morphName into the channels of every actor
     // "actor <group>:<figureNumber>" whose vertices it moves, one targetGeom block per body part
     // (a group of baseMesh; delta lines name a vertex by its 0-based position in the ascending
-    // list of the group's face vertices). With computeDifferences morphMesh holds morphed
-    // positions, otherwise the deltas themselves; either way it then takes over every member of
-    // baseMesh but its vertices. convertUnits first maps each morph vertex (x, y, z) to
-    // (0.01x, 0.01z, -0.01y). A block already there under the same name is replaced in place.
-    // Returns "" on success, or why nothing was changed. groupsWithoutActor, when given, gets
-    // the groups that had deltas but found no actor (or no channels in it) to hold them.
+    // list of the group's face vertices), linked as options say. morphMesh holds morphed
+    // positions or the deltas themselves (options.computeDifferences); either way it then takes
+    // over every member of baseMesh but its vertices. A block already there under the same name
+    // is replaced in place. Returns "" on success, or why nothing was changed.
+    // groupsWithoutActor, when given, gets the groups that had deltas but found no actor (or no
+    // channels in it) to hold them.
     [[nodiscard]] std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                                        const std::string& morphName, std::int32_t figureNumber,
-                                       bool addBodyDial, bool linkToParameter,
-                                       const std::string& linkActor,
-                                       const std::string& linkParameterName,
-                                       const std::string& linkFactor, bool linkToBody,
-                                       bool convertUnits, bool computeDifferences,
+                                       const AddMorphOptions& options,
                                        std::vector<std::string>* groupsWithoutActor = nullptr);
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
     // when the file gives no vertices.
-    [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
-                                    const std::string& morphName, std::int32_t figureNumber,
-                                    bool addBodyDial, bool linkToParameter,
-                                    const std::string& linkActor,
-                                    const std::string& linkParameterName,
-                                    const std::string& linkFactor, bool linkToBody,
-                                    bool convertUnits, bool computeDifferences);
+    [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh,
+                                                  const std::string& morphPath,
+                                                  const std::string& morphName,
+                                                  std::int32_t figureNumber,
+                                                  const AddMorphOptions& options);
     // Adds the deltas of every "targetGeom <morphName>" below this node to moved, each vertex
     // only while it still sits at its baseMesh position (so the first delta in tree order wins).
     // baseMesh's groupVertices give the body parts' vertex lists. Needs valid parent links (a

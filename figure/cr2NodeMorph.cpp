@@ -16,15 +16,6 @@ namespace {
 // A delta no longer than this moves nothing and gets no line.
 constexpr double kDeltaEpsilon = 1e-12;
 
-struct MorphLinks {
-    bool toBodyDial;
-    bool toBody;
-    bool toParameter;
-    std::string actor;
-    std::string parameterName;
-    std::string factor;
-};
-
 cr2Node Line(std::string text) {
     cr2Node node;
     node.lineText = std::move(text);
@@ -53,7 +44,7 @@ void AppendLink(cr2Node& block, const std::string& figure, const std::string& ac
 
 // The block's own lines up to and including the link lines.
 cr2Node MorphTargetHead(const std::string& morphName, std::int32_t figureNumber,
-                        const MorphLinks& links) {
+                        const AddMorphOptions& options) {
     cr2Node block = Line("targetGeom " + morphName);
     AppendLine(block, "name " + morphName);
     AppendLine(block, "initValue 0");
@@ -64,12 +55,13 @@ cr2Node MorphTargetHead(const std::string& morphName, std::int32_t figureNumber,
     AppendLine(block, "trackingScale 0.01");
     AppendKeys(block);
     AppendLine(block, "interpStyleLocked 0");
-    if (links.toBodyDial)
+    if (options.addBodyDial)
         AppendLink(block, "Figure", "BODY:" + std::to_string(figureNumber), morphName, "1");
-    if (links.toBody)
+    if (options.linkToBody)
         AppendLink(block, "Figure", "BODY", morphName, "1");
-    if (links.toParameter)
-        AppendLink(block, "Figure 1", links.actor, links.parameterName, links.factor);
+    if (options.linkToParameter)
+        AppendLink(block, "Figure 1", options.linkActor, options.linkParameterName,
+                   options.linkFactor);
     return block;
 }
 
@@ -149,9 +141,7 @@ cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
 
 std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                               const std::string& morphName, std::int32_t figureNumber,
-                              bool addBodyDial, bool linkToParameter, const std::string& linkActor,
-                              const std::string& linkParameterName, const std::string& linkFactor,
-                              bool linkToBody, bool convertUnits, bool computeDifferences,
+                              const AddMorphOptions& options,
                               std::vector<std::string>* groupsWithoutActor) {
     if (!isRoot)
         return "Cannot add morphs to a non-root cr2 node.";
@@ -161,26 +151,24 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
                std::to_string(morphMesh.vertices.size()) + " vertices, the base mesh " +
                std::to_string(baseMesh.vertices.size()) + ".";
 
-    if (convertUnits)
+    if (options.convertUnits)
         ConvertUnits(morphMesh.vertices);
     WavefrontOBJ work = baseMesh;
     std::vector<Vector> morphVertices = std::move(morphMesh.vertices);
     morphMesh = baseMesh;
     morphMesh.vertices = std::move(morphVertices);
-    work.vertices = computeDifferences
+    work.vertices = options.computeDifferences
                         ? Differences(morphMesh.vertices, baseMesh.vertices, morphName)
                         : morphMesh.vertices;
     work.BuildGroupVertices();
 
-    const MorphLinks links{addBodyDial, linkToBody,        linkToParameter,
-                           linkActor,   linkParameterName, linkFactor};
     bool anyTarget = false;
     const std::size_t groupCount = morphMesh.groups.size();
     for (std::size_t s = 0; s < groupCount; ++s) {
         const std::string& group = morphMesh.groups[s];
         SetStatusCaption(MainForm, "Adding " + morphName + " morph: " + group + "...");
         SetProgress(MainForm, static_cast<double>(s) / static_cast<double>(groupCount));
-        cr2Node block = MorphTargetHead(morphName, figureNumber, links);
+        cr2Node block = MorphTargetHead(morphName, figureNumber, options);
         ShowStatus(MainForm, "Adding " + morphName + " morph: " + group + " - creating deltas...");
 
         const auto part = work.groupVertices.find(group);
@@ -201,7 +189,7 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
             groupsWithoutActor->push_back(group);
     }
 
-    if (addBodyDial && anyTarget) {
+    if (options.addBodyDial && anyTarget) {
         if (cr2Node* channels = ActorChannels(*this, "BODY", figureNumber))
             PlaceInChannels(*channels, BodyDialBlock(morphName), morphName);
     }
@@ -210,16 +198,10 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
 std::string cr2Node::AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
                                          const std::string& morphName, std::int32_t figureNumber,
-                                         bool addBodyDial, bool linkToParameter,
-                                         const std::string& linkActor,
-                                         const std::string& linkParameterName,
-                                         const std::string& linkFactor, bool linkToBody,
-                                         bool convertUnits, bool computeDifferences) {
+                                         const AddMorphOptions& options) {
     WavefrontOBJ morphMesh;
     morphMesh.Load(morphPath, false);
     if (morphMesh.vertices.empty())
         return "Error opening morph file " + morphPath;
-    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, addBodyDial, linkToParameter,
-                    linkActor, linkParameterName, linkFactor, linkToBody, convertUnits,
-                    computeDifferences);
+    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, options);
 }

@@ -56,9 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WavefrontOBJ morph = BaseMesh();
     for (std::size_t i = 0; i < morph.vertices.size(); ++i)
         morph.vertices[i].y += 0.01 * static_cast<double>(i % 5);
-    const std::string added =
-        root.AddMorph(BaseMesh(), morph, "Fuzz", root.figureNum, true, size % 2 == 1, "hip:1",
-                      "xrot", "0.5", true, size % 3 == 0, true);
+    const std::string added = root.AddMorph(BaseMesh(), morph, "Fuzz", root.figureNum,
+                                            {.addBodyDial = true,
+                                             .linkToParameter = size % 2 == 1,
+                                             .linkActor = "hip:1",
+                                             .linkParameterName = "xrot",
+                                             .linkFactor = "0.5",
+                                             .linkToBody = true,
+                                             .convertUnits = size % 3 == 0,
+                                             .computeDifferences = true});
     if (added.empty()) {
         root.LinkParents();
         WavefrontOBJ moved = BaseMesh();

@@ -16,7 +16,8 @@
 
 #include "geometry/Vector.h"
 
-struct VertexListOptions;  // geometry/VertexList.h
+class BodyGroupClassifier;  // geometry/BodyGroupClassifier.h
+struct VertexListOptions;   // geometry/VertexList.h
 
 // One corner of a face.
 struct facePoint {
@@ -99,10 +100,10 @@ class WavefrontOBJ {
     void RemapFaceVertices(std::vector<std::int32_t> weldMap, std::vector<Vector> newVertices);
     // Rebuilds groupVertices: every vertex index (within the vertex list) a group's faces use.
     void BuildGroupVertices();
-    // Gives every face the body group of the target figure's groups.txt (engine/Grouper.h) and
-    // makes its group list the list of those groups. A file without body-group spheres (missing
-    // or unreadable) changes nothing and says so in the debug log.
-    void Regroup(const std::string& groupsPath, bool skirtMode);
+    // Gives every face the body group that bodyGroups, loaded from the target figure's
+    // groups.txt, names for it and makes its group list the list of those groups. A file without
+    // body-group regions (missing or unreadable) changes nothing and says so in the debug log.
+    void Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath, bool skirtMode);
 
     // Vertex-list files (.bob, geometry/VertexList.h): only the positions are stored.
     // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that

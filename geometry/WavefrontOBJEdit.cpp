@@ -11,7 +11,7 @@
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
-#include "engine/Grouper.h"
+#include "geometry/BodyGroupClassifier.h"
 #include "geometry/FaceCentroid.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
@@ -243,10 +243,10 @@ void WavefrontOBJ::BuildGroupVertices() {
     }
 }
 
-void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode) {
-    Grouper grouper;
-    const GroupsFileReading reading = grouper.Load(groupsPath, skirtMode);
-    if (grouper.spheres.empty()) {
+void WavefrontOBJ::Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath,
+                           bool skirtMode) {
+    const BodyGroupsLoad reading = bodyGroups.Load(groupsPath, skirtMode);
+    if (!reading.hasRegions) {
         std::string line = reading.opened ? "\tNo body groups in " : "\tCould not read ";
         line.append(groupsPath).append("; the clothing keeps its own groups");
         LogLine(MainForm, line);
@@ -259,7 +259,7 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode) {
         LogLine(MainForm, line);
     }
 
-    groups = grouper.groupNames;
+    groups = reading.groupNames;
     SetProgress(MainForm, 0.0);
     const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -270,7 +270,7 @@ void WavefrontOBJ::Regroup(const std::string& groupsPath, bool skirtMode) {
             continue;  // no position to classify: the face keeps its group
         if (skirtMode && KeepsSkirtGroup(faceGroups[i]))
             continue;
-        faceGroups[i] = grouper.GroupFor(*centroid, faceGroups[i], -1);
+        faceGroups[i] = bodyGroups.GroupFor(*centroid, faceGroups[i]);
     }
     LogGroupsLeftOut(*this);
 }

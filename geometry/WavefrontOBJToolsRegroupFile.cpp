@@ -12,11 +12,11 @@
 
 #include "app/Globals.h"
 #include "app/Reporting.h"
-#include "engine/TextCursor.h"
-#include "engine/WholeFile.h"
 #include "geometry/FaceCentroid.h"
+#include "geometry/TextCursor.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ RegionFile ParseSpheres(std::string_view text, bool skirtMode) {
 
 // The file's regions, or nothing (said in the debug log) when it gives none to regroup by.
 std::optional<RegionFile> LoadRegions(const std::string& path, bool skirtMode, bool planes) {
-    const std::optional<std::string> text = LoadWholeFile(path);
+    const std::optional<std::string> text = platform::LoadWholeFile(path);
     if (!text) {
         LogLine(MainForm, "\tCould not read " + path + "; the mesh keeps its groups");
         return std::nullopt;

@@ -1,17 +1,12 @@
 #include "platform/RtfReader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Path.h"
 #include "platform/TextEncoding.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -382,10 +377,6 @@ RichText PlainTextDocument(const std::string& text) {
     return document;
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& nativePath, int error) {
-    throw EFOpenError("Cannot open file \"" + nativePath + "\". " + std::strerror(error));
-}
-
 }  // namespace
 
 RichText ParseRtf(const std::string& text) {
@@ -395,17 +386,7 @@ RichText ParseRtf(const std::string& text) {
 }
 
 RichText LoadRtfFile(const std::string& path) {
-    std::string nativePath = ToNativePath(path);
-    if (DirectoryExists(path))
-        ThrowCannotOpen(nativePath, EISDIR);
-    errno = 0;
-    std::ifstream file(nativePath, std::ios::binary);
-    if (!file)
-        ThrowCannotOpen(nativePath, errno != 0 ? errno : ENOENT);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        ThrowCannotOpen(nativePath, errno != 0 ? errno : EIO);
-    return ParseRtf(text);
+    return ParseRtf(LoadWholeFileOrThrow(path));
 }
 
 }  // namespace platform

@@ -2,13 +2,13 @@
 // quality (figures\temp) minus the chosen figure's template of that quality.
 #include <string>
 
-#include "app/FigureInfo.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "engine/FixMorphDifWrite.h"
 #include "engine/FixMorphFile.h"
 #include "geometry/WavefrontOBJ.h"

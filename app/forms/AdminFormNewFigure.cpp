@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/FigureCatalogue.h"
-#include "app/FigureInfo.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/NumberText.h"

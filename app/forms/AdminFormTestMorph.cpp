@@ -3,13 +3,13 @@
 // written to testMorphOutputPath.
 #include <string>
 
-#include "app/FigureInfo.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/DataFileName.h"
+#include "engine/FigureInfo.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"
 #include "geometry/WavefrontOBJ.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FixMorph.h"
+#include "engine/FixMorph.h"
 #include "platform/ui/Vcl.h"
 
 class TFixMorphForm : public TForm {

@@ -1,18 +1,13 @@
 #include "platform/ui/ComCtrls.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Exceptions.h"
-#include "platform/Path.h"
 #include "platform/RtfReader.h"
 #include "platform/TextEncoding.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -126,24 +121,6 @@ bool EndsWithRtf(const std::string& path) {
     return tail == ".rtf";
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& nativePath, int error) {
-    throw platform::EFOpenError("Cannot open file \"" + nativePath + "\". " + std::strerror(error));
-}
-
-std::string ReadFileBytes(const std::string& path) {
-    const std::string nativePath = platform::ToNativePath(path);
-    if (platform::DirectoryExists(path))
-        ThrowCannotOpen(nativePath, EISDIR);
-    errno = 0;
-    std::ifstream file(nativePath, std::ios::binary);
-    if (!file)
-        ThrowCannotOpen(nativePath, errno != 0 ? errno : ENOENT);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        ThrowCannotOpen(nativePath, errno != 0 ? errno : EIO);
-    return bytes;
-}
-
 // Plain text shown as it is, its line ends made "\n".
 std::string PlainDisplayText(const std::string& bytes) {
     std::string text;
@@ -178,7 +155,7 @@ RichTextRun RunOf(const platform::TextRun& run) {
 }  // namespace
 
 void TRichEdit::LoadFromFile(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = platform::LoadWholeFileOrThrow(path);
     std::vector<RichTextRun> runs;
     if (EndsWithRtf(path)) {
         for (const auto& run : platform::ParseRtf(bytes).runs) runs.push_back(RunOf(run));

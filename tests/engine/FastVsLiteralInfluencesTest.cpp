@@ -7,10 +7,10 @@
 
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
-#include "tests/engine/KitMeshes.h"
-#include "tests/engine/LiteralInfluences.h"
-#include "tests/engine/SyntheticPoints.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/KitMeshes.h"
+#include "tests/support/LiteralInfluences.h"
+#include "tests/support/SyntheticPoints.h"
 
 namespace {
 

@@ -219,60 +219,46 @@ TEST_F(FinishingStagesTest, AWeldAmountThatIsNotANumberFailsBeforeAnythingIsWrit
 
 struct RunCase {
     const char* label;
-    bool morph, weld, advancedNoRegroup, skirt, addBones;
-    std::size_t vertices;  // in the output .obj afterwards
-    std::vector<std::string> logged;
-    std::vector<std::string> notLogged;
+    bool morph = false;
+    bool weld = false;
+    bool advancedNoRegroup = false;
+    bool skirt = false;
+    bool addBones = false;
+    std::size_t vertices = 0;  // in the output .obj afterwards
+    std::vector<std::string> logged{};
+    std::vector<std::string> notLogged{};
 };
 
 TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
     const RunCase cases[] = {
-        {"TransferAndWeld",
-         true,
-         true,
-         false,
-         false,
-         false,
-         8,
-         {"Reading clothing morphs...", "Welding clothing morphs...", "Clothing regrouped",
-          "Regrouping clothing morphs..."},
-         {"Skirt handles added"}},
-        {"WeldWithoutTransfer",
-         false,
-         true,
-         false,
-         false,
-         false,
-         8,
-         {"Clothing reloaded", "Welding clothing morphs...", "Clothing object saved."},
-         {"Reading clothing morphs..."}},
-        {"NoRegroup",
-         false,
-         false,
-         true,
-         false,
-         false,
-         9,
-         {},
-         {"Clothing regrouped", "Regrouping clothing morphs...", "Clothing reloaded"}},
-        {"SkirtWithoutHandles",
-         false,
-         false,
-         false,
-         true,
-         false,
-         9,
-         {"Clothing regrouped"},
-         {"Skirt handles added"}},
-        {"SkirtHandlesAfterWeld",
-         true,
-         true,
-         false,
-         true,
-         true,
-         11,
-         {"Clothing object reloaded", "Skirt handles added"},
-         {}},
+        {.label = "TransferAndWeld",
+         .morph = true,
+         .weld = true,
+         .vertices = 8,
+         .logged = {"Reading clothing morphs...", "Welding clothing morphs...",
+                    "Clothing regrouped", "Regrouping clothing morphs..."},
+         .notLogged = {"Skirt handles added"}},
+        {.label = "WeldWithoutTransfer",
+         .weld = true,
+         .vertices = 8,
+         .logged = {"Clothing reloaded", "Welding clothing morphs...", "Clothing object saved."},
+         .notLogged = {"Reading clothing morphs..."}},
+        {.label = "NoRegroup",
+         .advancedNoRegroup = true,
+         .vertices = 9,
+         .notLogged = {"Clothing regrouped", "Regrouping clothing morphs...", "Clothing reloaded"}},
+        {.label = "SkirtWithoutHandles",
+         .skirt = true,
+         .vertices = 9,
+         .logged = {"Clothing regrouped"},
+         .notLogged = {"Skirt handles added"}},
+        {.label = "SkirtHandlesAfterWeld",
+         .morph = true,
+         .weld = true,
+         .skirt = true,
+         .addBones = true,
+         .vertices = 11,
+         .logged = {"Clothing object reloaded", "Skirt handles added"}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.label);

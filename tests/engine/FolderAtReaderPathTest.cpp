@@ -10,12 +10,12 @@
 #include "engine/Cage.h"
 #include "engine/FixMorphFile.h"
 #include "engine/Grouper.h"
-#include "engine/WholeFile.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
+#include "platform/WholeFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,7 +54,8 @@ TEST(FolderAtReaderPathTest, EveryReaderTreatsAFolderAsAFileThatDoesNotOpen) {
              std::string error;
              return !root.LoadCr2File(p, error);
          }},
-        {"LoadWholeFile", [](const std::string& p) { return !LoadWholeFile(p).has_value(); }},
+        {"LoadWholeFile",
+         [](const std::string& p) { return !platform::LoadWholeFile(p).has_value(); }},
         {"Grouper::Load", [](const std::string& p) { return !Grouper().Load(p, false).opened; }},
         {"ReadRuntimeList", [](const std::string& p) { return ReadRuntimeList(p).empty(); }},
         {"LoadFixMorphRecords",

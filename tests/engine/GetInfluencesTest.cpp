@@ -12,8 +12,8 @@
 #include "engine/Transformer.h"
 #include "platform/Path.h"
 #include "tests/engine/RecordingReports.h"
-#include "tests/engine/SyntheticPoints.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

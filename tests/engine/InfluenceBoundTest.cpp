@@ -12,8 +12,8 @@
 #include "engine/InfluenceFile.h"
 #include "engine/Transformer.h"
 #include "platform/Path.h"
-#include "tests/engine/KitMeshes.h"
 #include "tests/engine/RecordingReports.h"
+#include "tests/support/KitMeshes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

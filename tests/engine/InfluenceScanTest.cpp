@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/engine/LiteralInfluences.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/LiteralInfluences.h"
 
 namespace {
 

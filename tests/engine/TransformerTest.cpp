@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "tests/engine/LiteralInfluences.h"
 #include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/LiteralInfluences.h"
 
 namespace {
 

@@ -166,8 +166,8 @@ TEST_F(ShirtRoundTrip, MorphAddedSavedAndAppliedGivesTheMorphMesh) {
             Vector(0.01 * std::sin(t), 0.003 * std::cos(0.7 * t), -0.0021 * (i % 5));
     }
     const std::vector<Vector> expected = morph.vertices;
-    ASSERT_EQ(root_.AddMorph(shirt_, morph, "Roundtrip", root_.figureNum, true, false, "", "", "",
-                             true, false, true),
+    ASSERT_EQ(root_.AddMorph(shirt_, morph, "Roundtrip", root_.figureNum,
+                             {.addBodyDial = true, .linkToBody = true, .computeDifferences = true}),
               "");
     ASSERT_TRUE(root_.SaveCr2File(folder_.PathOf("saved.cr2")));
 

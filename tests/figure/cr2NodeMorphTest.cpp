@@ -21,6 +21,9 @@ std::string Outline(const cr2Node& node, int depth = 0) {
     return text;
 }
 
+// The options most cases use: a BODY dial, the morph mesh holding morphed positions.
+const AddMorphOptions kBodyDialFromPositions{.addBodyDial = true, .computeDifferences = true};
+
 class AddMorph : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -37,8 +40,8 @@ class AddMorph : public ::testing::Test {
                     bool bodyDial = true, std::int32_t figureNumber = 1) {
         WavefrontOBJ morph = Strip();
         for (const auto& [vertex, delta] : moves) morph.vertices[vertex] += delta;
-        return root_.AddMorph(Strip(), morph, name, figureNumber, bodyDial, false, "", "", "",
-                              false, false, true);
+        return root_.AddMorph(Strip(), morph, name, figureNumber,
+                              {.addBodyDial = bodyDial, .computeDifferences = true});
     }
 
     FigureTestFolder folder_;
@@ -80,8 +83,14 @@ TEST_F(AddMorph, WritesBlocksOnlyForMovedPartsWithSeamPositionsAndBodyDial) {
 TEST_F(AddMorph, LinkLinesFollowInTheirOrderWithoutBodyDialBlock) {
     WavefrontOBJ morph = Strip();
     morph.vertices[7] += Vector(0, 0, 1);
-    ASSERT_EQ(root_.AddMorph(Strip(), morph, "Bend", 1, true, true, "rThigh:1", "PBMBend", "-0.5",
-                             true, false, true),
+    ASSERT_EQ(root_.AddMorph(Strip(), morph, "Bend", 1,
+                             {.addBodyDial = true,
+                              .linkToParameter = true,
+                              .linkActor = "rThigh:1",
+                              .linkParameterName = "PBMBend",
+                              .linkFactor = "-0.5",
+                              .linkToBody = true,
+                              .computeDifferences = true}),
               "");
     const cr2Node* target = Channels("abdomen").FindChild("targetGeom Bend", 1, false);
     ASSERT_NE(target, nullptr);
@@ -117,8 +126,12 @@ TEST_F(AddMorph, LinkLinesFollowInTheirOrderWithoutBodyDialBlock) {
     EXPECT_EQ(links, expected);
 
     // Without the BODY dial flag the BODY actor is left alone.
-    ASSERT_EQ(root_.AddMorph(Strip(), morph, "Twist", 1, false, true, "rThigh:1", "PBMTwist", "1",
-                             false, false, true),
+    ASSERT_EQ(root_.AddMorph(Strip(), morph, "Twist", 1,
+                             {.linkToParameter = true,
+                              .linkActor = "rThigh:1",
+                              .linkParameterName = "PBMTwist",
+                              .linkFactor = "1",
+                              .computeDifferences = true}),
               "");
     EXPECT_EQ(Channels("BODY").FindChild("valueParm Twist", 1, false), nullptr);
 }
@@ -186,15 +199,14 @@ TEST_F(AddMorph, RefusesNonRootAndMismatchedMeshWithoutChange) {
     cr2Node* hip = root_.FindChild("actor hip:1", -1, false, false);
     WavefrontOBJ morph = Strip();
     morph.vertices[0] += Vector(1, 0, 0);
-    EXPECT_EQ(hip->AddMorph(Strip(), morph, "Lift", 1, true, false, "", "", "", false, false, true),
+    EXPECT_EQ(hip->AddMorph(Strip(), morph, "Lift", 1, kBodyDialFromPositions),
               "Cannot add morphs to a non-root cr2 node.");
 
     const std::string before = Outline(root_);
     WavefrontOBJ shortMorph;
     shortMorph.vertices.assign(3, Vector(1, 1, 1));
-    EXPECT_EQ(
-        root_.AddMorph(Strip(), shortMorph, "Lift", 1, true, false, "", "", "", false, false, true),
-        "The morph mesh of Lift has 3 vertices, the base mesh 8.");
+    EXPECT_EQ(root_.AddMorph(Strip(), shortMorph, "Lift", 1, kBodyDialFromPositions),
+              "The morph mesh of Lift has 3 vertices, the base mesh 8.");
     EXPECT_EQ(Outline(root_), before);
     EXPECT_TRUE(shortMorph.faces.empty());
 }
@@ -203,9 +215,7 @@ TEST_F(AddMorph, GivenDeltasWithUnitConversionAndMorphMeshTakesBaseMembers) {
     WavefrontOBJ deltas;
     deltas.vertices.assign(8, zeroVector);
     deltas.vertices[6] = Vector(100, 200, 300);  // becomes (1, 3, -2)
-    ASSERT_EQ(
-        root_.AddMorph(Strip(), deltas, "Units", 1, false, false, "", "", "", false, true, false),
-        "");
+    ASSERT_EQ(root_.AddMorph(Strip(), deltas, "Units", 1, {.convertUnits = true}), "");
     const cr2Node* target = Channels("abdomen").FindChild("targetGeom Units", 1, false);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(Outline(*target->FindChild("deltas", 1, false)), "d 2 1.000000 3.000000 -2.000000\n");
@@ -219,17 +229,14 @@ TEST_F(AddMorph, GivenDeltasWithUnitConversionAndMorphMeshTakesBaseMembers) {
 
 TEST_F(AddMorph, FromObjFileThatGivesNoVertices) {
     const std::string path = folder_.PathOf("missing.obj");
-    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), path, "Lift", 1, true, false, "", "", "", false,
-                                        false, true),
+    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), path, "Lift", 1, kBodyDialFromPositions),
               "Error opening morph file " + path);
 
     const std::string morphPath =
         folder_.Write("lift.obj",
                       "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nv 0 2 0\nv 1 2 0\n"
                       "v 0 3 0\nv 1 3.5 0\n");
-    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), morphPath, "Lift", 1, true, false, "", "", "",
-                                        false, false, true),
-              "");
+    EXPECT_EQ(root_.AddMorphFromObjFile(Strip(), morphPath, "Lift", 1, kBodyDialFromPositions), "");
     const cr2Node* target = Channels("abdomen").FindChild("targetGeom Lift", 1, false);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(Outline(*target->FindChild("deltas", 1, false)), "d 3 0.000000 0.500000 0.000000\n");

@@ -7,11 +7,12 @@
 #include <sstream>
 
 #include "app/MainForm.h"
+#include "engine/FigureBodyGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
-#include "tests/engine/SyntheticPoints.h"
-#include "tests/geometry/LiteralWeld.h"
+#include "tests/support/LiteralWeld.h"
+#include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/GroupsFile.h"
@@ -290,6 +291,12 @@ const char* const kGroups =
     "#SKIRT#\n"
     "PLANE\nskirtLeft\n1 0 0 0 0 0 -1 0 0\nskirtRight\nbody\n\n";
 
+// Regrouping by a figure's groups.txt, as the conversion does it.
+void RegroupByFile(WavefrontOBJ& mesh, const std::string& path, bool skirtMode) {
+    FigureBodyGroups bodyGroups;
+    mesh.Regroup(bodyGroups, path, skirtMode);
+}
+
 class RegroupTest : public testing::Test {
   protected:
     RegroupTest() { WriteFile(Path(), kGroups); }
@@ -319,7 +326,7 @@ TEST_F(RegroupTest, OutsideSkirtModeEveryFaceIsReclassified) {
                                {{-0.1, -0.5, 0}, "skirtFront"},
                                {{10, 0, 0}, "hip"},
                                {{0.1, -0.5, 0}, "skir"}});
-    mesh.Regroup(Path(), false);
+    RegroupByFile(mesh, Path(), false);
     // Every record counts: the skirt planes after "#SKIRT#" too, and their bones come later.
     EXPECT_EQ(mesh.groups, (Names{"upper", "lower", "skirtLeft", "skirtRight"}));
     EXPECT_EQ(mesh.faceGroups, (Names{"skirtLeft", "skirtRight", "far", "skirtLeft"}));
@@ -331,7 +338,7 @@ TEST_F(RegroupTest, InSkirtModeSkirtFacesKeepTheirGroup) {
                                {{-0.1, -0.5, 0}, "skirtFront"},
                                {{0.1, -0.5, 0}, "skir"},
                                {{-0.1, 0.5, 0}, "skirtyard"}});
-    mesh.Regroup(Path(), true);
+    RegroupByFile(mesh, Path(), true);
     EXPECT_EQ(mesh.groups, (Names{"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight"}));
     EXPECT_EQ(mesh.faceGroups, (Names{"skirtLeft", "skirtFront", "skirtLeft", "skirtyard"}));
 }
@@ -343,7 +350,7 @@ TEST_F(RegroupTest, FacesWithoutAPositionKeepTheirGroupAndBadCornersAreNotRead) 
     mesh.faceGroups.insert(mesh.faceGroups.end(), {"c", "d"});
     mesh.faceMaterials.insert(mesh.faceMaterials.end(), {"", ""});
     mesh.faces[1].push_back(P(1000));  // ignored in the centroid
-    mesh.Regroup(Path(), false);
+    RegroupByFile(mesh, Path(), false);
     EXPECT_EQ(mesh.faceGroups, (Names{"skirtLeft", "skirtLeft", "c", "d"}));
 }
 
@@ -352,7 +359,7 @@ TEST_F(RegroupTest, AFileWithoutSpheresChangesNothing) {
     for (const std::string& path : {folder_.Path() + "\\none.txt", folder_.Path() + "\\empty.txt"})
         for (bool skirt : {false, true}) {
             WavefrontOBJ mesh = Faces({{{0.1, 0.5, 0}, "hip"}, {{0.1, -0.5, 0}, "chest"}});
-            mesh.Regroup(path, skirt);
+            RegroupByFile(mesh, path, skirt);
             EXPECT_EQ(mesh.groups, (Names{"hip", "chest"}));
             EXPECT_EQ(mesh.faceGroups, (Names{"hip", "chest"}));
         }
@@ -360,7 +367,7 @@ TEST_F(RegroupTest, AFileWithoutSpheresChangesNothing) {
 
 TEST_F(RegroupTest, RegroupedMeshWritesOnlyTheFiguresGroups) {
     WavefrontOBJ mesh = Faces({{{0.1, 0.5, 0}, "hip"}, {{10, 0, 0}, "hip"}});
-    mesh.Regroup(Path(), false);
+    RegroupByFile(mesh, Path(), false);
     std::ostringstream out;
     mesh.Write(out);
     EXPECT_NE(out.str().find("g skirtLeft\r\nusemtl cloth\r\nf 1 2 3\r\n"), std::string::npos)
@@ -389,7 +396,7 @@ TEST_P(RegroupKitGarment, PutsEveryFaceIntoAWrittenGroup) {
         WavefrontOBJ mesh =
             (c.skirt ? figurekit::MakeSkirt(madeFor) : figurekit::MakeShirt(madeFor)).mesh;
         const std::size_t faces = mesh.faces.size();
-        mesh.Regroup(path, c.skirtMode);
+        RegroupByFile(mesh, path, c.skirtMode);
         for (std::size_t f = 0; f < faces; ++f)
             ASSERT_NE(std::find(mesh.groups.begin(), mesh.groups.end(), mesh.faceGroups[f]),
                       mesh.groups.end())
@@ -425,14 +432,15 @@ TEST_F(MeshEditReports, WeldShowsItsStepsAndMovesTheBarEveryHundred) {
 TEST_F(MeshEditReports, RegroupLogsAMissingFileAndFacesItsGroupsWillNotWrite) {
     WriteFile(folder_.Path() + "\\groups.txt", kGroups);
     WavefrontOBJ kept = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    kept.Regroup(folder_.Path() + "\\none.txt", false);
+    RegroupByFile(kept, folder_.Path() + "\\none.txt", false);
     WavefrontOBJ far = PointMesh({{10, 0, 0}, {10.1, 0, 0}, {10, 0.1, 0}});
     far.faces.push_back(far.faces[0]);
     far.faceGroups.push_back("g");
     far.faceMaterials.push_back("m");
-    far.Regroup(folder_.Path() + "\\groups.txt", false);
+    RegroupByFile(far, folder_.Path() + "\\groups.txt", false);
     WriteFile(folder_.Path() + "\\broken.txt", "SPHERE\nbody\n0 0 0 100\nSPHERE\nbad\n1 x\n");
-    PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}).Regroup(folder_.Path() + "\\broken.txt", false);
+    WavefrontOBJ broken = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    RegroupByFile(broken, folder_.Path() + "\\broken.txt", false);
 
     const std::string log = folder_.Read("debug.txt");
     EXPECT_NE(log.find("\tCould not read " + folder_.Path() +

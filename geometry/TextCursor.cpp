@@ -1,5 +1,6 @@
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -77,13 +78,15 @@ bool IsUnderflow(std::string_view number) {
                 ++power;
         }
     }
+    // Far beyond any double's range, with room left to add the power without overflow.
+    constexpr long long kExponentBound = 1LL << 40;
     long long exponent = 0;
     const std::string_view rest = i < number.size() ? number.substr(i + 1) : std::string_view();
     std::int64_t parsed = 0;
     if (ParseClassicInteger(rest, parsed))
-        exponent = parsed;
+        exponent = std::clamp<long long>(parsed, -kExponentBound, kExponentBound);
     else if (!rest.empty())
-        exponent = rest.front() == '-' ? -(1LL << 40) : (1LL << 40);  // too many digits
+        exponent = rest.front() == '-' ? -kExponentBound : kExponentBound;  // too many digits
     return power + exponent <= 0;
 }
 

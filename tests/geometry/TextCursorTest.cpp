@@ -1,4 +1,4 @@
-#include "engine/TextCursor.h"
+#include "geometry/TextCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +78,32 @@ TEST(TextCursorTest, ExtractsLikeStreamExtraction) {
 // Every text is read as the classic-locale stream reads it: the same success, value and rest.
 TEST(TextCursorTest, ExtractDoubleAgreesWithTheStream) {
     const char* const texts[] = {
-        "1e-400", "-1e-400",      "1.5e",       "1.5e+",
-        "1.5E-x", "1e400",        "-1e400",     "0.5abc",
-        ".5",     "5.",           ".",          "-",
-        "+.5",    "1e5.5",        "1e-310",     "0.00000000000000000000001e-300",
-        "2e+3 4", "1000000e-320", "0.0001e310", "+-1",
-        "abc",    "1.5ex",
+        "1e-400",
+        "-1e-400",
+        "1.5e",
+        "1.5e+",
+        "1.5E-x",
+        "1e400",
+        "-1e400",
+        "0.5abc",
+        ".5",
+        "5.",
+        ".",
+        "-",
+        "+.5",
+        "1e5.5",
+        "1e-310",
+        "0.00000000000000000000001e-300",
+        "2e+3 4",
+        "1000000e-320",
+        "0.0001e310",
+        "+-1",
+        "abc",
+        "1.5ex",
+        "5e9223372036854775807",
+        "0.05e-9223372036854775808",
+        "5e-9223372036854775808",
+        "1e99999999999999999999",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

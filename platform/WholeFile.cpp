@@ -1,0 +1,51 @@
+#include "platform/WholeFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Exceptions.h"
+#include "platform/Path.h"
+
+namespace platform {
+
+namespace {
+
+WholeFileRead Failed(int error, int fallback) {
+    return {std::nullopt, error != 0 ? error : fallback};
+}
+
+}  // namespace
+
+WholeFileRead ReadWholeFile(const std::string& path) {
+    const std::string nativePath = ToNativePath(path);
+    if (DirectoryExists(path))
+        return Failed(EISDIR, EISDIR);
+    errno = 0;
+    std::ifstream file(nativePath, std::ios::binary);
+    if (!file)
+        return Failed(errno, ENOENT);
+    try {
+        std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (file.bad())
+            return Failed(errno, EIO);
+        return {std::move(bytes), 0};
+    } catch (const std::ios_base::failure&) {
+        return Failed(0, EIO);  // the file stopped reading
+    }
+}
+
+std::optional<std::string> LoadWholeFile(const std::string& path) {
+    return ReadWholeFile(path).bytes;
+}
+
+std::string LoadWholeFileOrThrow(const std::string& path) {
+    WholeFileRead read = ReadWholeFile(path);
+    if (!read.bytes)
+        throw EFOpenError("Cannot open file \"" + ToNativePath(path) + "\". " +
+                          std::strerror(read.error));
+    return std::move(*read.bytes);
+}
+
+}  // namespace platform
