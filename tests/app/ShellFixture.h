@@ -1,11 +1,8 @@
 #pragma once
 // Fixtures of the shell's tests: a fresh data folder that is the working directory for the
-// test, and the eight forms over the scripted headless backend.
+// test (tests/support/WorkingFolder.h), and the eight forms over the scripted headless backend.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/Startup.h"

@@ -1,15 +1,14 @@
 #pragma once
-// A temporary folder that is the working directory for as long as it lives, with helpers that
-// write and read its files byte for byte.
+// The program takes its data folder from the working directory, so a test moves into a fresh
+// temporary folder and, whatever happens in it, back out at its end; the folder goes with
+// everything in it. Paths relative to the folder use '/'.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
-// The program takes its data folder from the working directory, so a test moves into a
-// temporary folder and back.
 class WorkingFolder {
   public:
     WorkingFolder() : previous_(std::filesystem::current_path()) {
@@ -24,10 +23,7 @@ class WorkingFolder {
         return temp_.Native() + "/" + relative;
     }
 
-    std::string Read(const std::string& relative) const {
-        std::ifstream file(Native(relative), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& relative) const { return ReadNativeFile(Native(relative)); }
     void Write(const std::string& relative, const std::string& content) const {
         std::filesystem::create_directories(std::filesystem::path(Native(relative)).parent_path());
         std::ofstream(Native(relative), std::ios::binary) << content;
