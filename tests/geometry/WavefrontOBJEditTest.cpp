@@ -13,8 +13,10 @@
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/LiteralWeld.h"
+#include "tests/support/ObjText.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/GroupsFile.h"
 
@@ -26,17 +28,6 @@ using Names = std::vector<std::string>;
 
 facePoint P(int v, int t = -1, int n = -1) {
     return {v, t, n};
-}
-
-WavefrontOBJ ReadText(const std::string& text) {
-    WavefrontOBJ mesh;
-    std::istringstream in(text);
-    mesh.Read(in);
-    return mesh;
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(platform::ToNativePath(path), std::ios::binary) << text;
 }
 
 // A mesh of the given vertices and one face per consecutive triple, all in group "g".
@@ -176,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 0 0 0\nv 1 0 0\nv 0 0 0\nvt 0 0\nvn 0 0 1\n"
         "f 1/1/1 2/1/1 3/1/1\n");
     mesh.faces[0].push_back(P(-1, 0, 0));
@@ -279,7 +270,7 @@ TEST(ApplyWeldMap, ReadsNoVertexTheMeshDoesNotHave) {
 // --- Group vertices --------------------------------------------------------------------------
 
 TEST(BuildGroupVertices, ListsEveryVertexOfAGroupsFacesAndSharedOnesInBoth) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 2\n"
         "g left\nf 1 2 3\ng right\nf 1 3 4\nf 4 3 9\ng empty\nf\n"
         "g left\nf 3 2 1\n");
@@ -415,7 +406,7 @@ TEST_P(RegroupKitGarment, PutsEveryFaceIntoAWrittenGroup) {
                 << figure.name << " face " << f << " \"" << mesh.faceGroups[f] << "\"";
         std::ostringstream out;
         mesh.Write(out);
-        const WavefrontOBJ written = ReadText(out.str());
+        const WavefrontOBJ written = ReadObjText(out.str());
         EXPECT_EQ(written.faces.size(), faces) << figure.name;
     }
 }

@@ -2,7 +2,6 @@
 // translations of filters and edit masks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +37,7 @@
 #include "platform/qt/QtText.h"
 #include "tests/qt/DemoForm.h"
 #include "tests/qt/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -444,9 +444,8 @@ TEST_F(QtBackendTest, MenuGrowsWithItemsAddedLater) {
 }
 
 TEST_F(QtBackendTest, FolderListOpensSubFolders) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("fitloom_qt_folders_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime" / "Geometries");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
 
@@ -464,7 +463,6 @@ TEST_F(QtBackendTest, FolderListOpensSubFolders) {
     // The folder's own path is listed from the root; its first row goes back there.
     emit list->itemActivated(list->item(0));
     EXPECT_EQ(form_->FolderList->Directory(), "\\");
-    std::filesystem::remove_all(root);
 }
 
 // ---- modal showing
@@ -511,9 +509,8 @@ TEST_F(QtBackendTest, EnterOnAFocusedButtonPressesThatButton) {
 }
 
 TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("fitloom_qt_enter_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
     form_->OkBtn->SetDefault(true);
@@ -528,7 +525,6 @@ TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
               platform::FromNativePath((root / "Runtime").string()));
     EXPECT_FALSE(Saw("OkBtn.OnClick"));
     form_->Hide();
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(QtBackendTest, AHintKeptFromTheEyeShowsNoToolTip) {
@@ -696,10 +692,8 @@ class FileDialogAnswer {
 
 TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     QtTestApp test;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    TempFolder temp;
+    const std::filesystem::path folder = temp.Native();
     std::ofstream(folder / "Dress.cr2") << "{\n}\n";
     TForm owner("Owner");
     TOpenDialog* open = owner.MakeComponent<TOpenDialog>("Open");
@@ -722,7 +716,6 @@ TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     }
     EXPECT_EQ(save->FileName(), platform::FromNativePath((folder / "Shirt.obj").string()))
         << "the default extension is added";
-    std::filesystem::remove_all(folder);
 }
 
 // ---- translations
