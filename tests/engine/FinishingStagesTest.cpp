@@ -18,6 +18,7 @@
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/figure/MorphStripFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ std::string ClothingFigure() {
 }
 
 const char* kSkirtBones = "v 5 5 5\r\nv 6 5 5\r\nv 5 6 5\r\ng skirtHandle\r\nf 1 2 3\r\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

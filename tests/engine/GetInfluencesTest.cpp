@@ -15,6 +15,7 @@
 #include "tests/engine/TableComparison.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -28,16 +29,8 @@ class GetInfluencesTest : public ::testing::Test {
         recorder_.events.clear();
         return GetInfluences(path_, figure_, clothing_, table, save, faster, recorder_.Reports());
     }
-    std::string FileText() const {
-        std::ifstream in(platform::ToNativePath(path_), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void WriteFile(const std::string& text) const {
-        std::ofstream out(platform::ToNativePath(path_), std::ios::binary);
-        out << text;
-    }
+    std::string FileText() const { return ReadFile(path_); }
+    void WriteFileText(const std::string& text) const { WriteFile(path_, text); }
     InfluenceTable Scanned() const {
         InfluenceTable table;
         ComputeInfluencesByScan(figure_, clothing_, table, InfluenceReports{});
@@ -92,7 +85,7 @@ TEST_F(GetInfluencesTest, FileThatDoesNotFitIsRecomputedAndReplaced) {
         "2\r\n",                                      // ends early
     };
     for (const std::string& text : damaged) {
-        WriteFile(text);
+        WriteFileText(text);
         InfluenceTable table;
         EXPECT_EQ(Get(true, false, table), "");
         EXPECT_TRUE(SameTable(table, Scanned()));

@@ -9,6 +9,7 @@
 
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -327,24 +328,16 @@ TEST(AddUniqueString, ComparesExactly) {
 
 // --- Files -----------------------------------------------------------------------------------
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(platform::ToNativePath(path), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class GrouperFiles : public testing::Test {
   protected:
     void TearDown() override { grouperDumpPath.clear(); }
-    void Write(const std::string& path, const std::string& text) {
-        std::ofstream(platform::ToNativePath(path), std::ios::binary) << text;
-    }
     TempFolder folder_;
 };
 
 TEST_F(GrouperFiles, LoadReadsTheFileAsParseReadsItsText) {
     const std::string text = SphereRecord("s", "0 0 0 100") + "MAPPING\ns hip\n\n" +
                              PlaneRecord("a", "1 0 0 0 0 0 -1 0 0", "b", {"s"});
-    Write(folder_.Path() + "\\groups.txt", text);
+    WriteFile(folder_.Path() + "\\groups.txt", text);
     Grouper loaded;
     const GroupsFileReading reading = loaded.Load(folder_.Path() + "\\groups.txt", false);
     EXPECT_TRUE(reading.opened);
@@ -382,7 +375,7 @@ TEST_F(GrouperFiles, DumpListsSpheresBonesAndPlanes) {
 
 TEST_F(GrouperFiles, EveryLoadRewritesTheDumpWhenItsPathIsSet) {
     const std::string dump = folder_.Path() + "\\group_array.txt";
-    Write(folder_.Path() + "\\groups.txt", SphereRecord("s", "0 0 0 100"));
+    WriteFile(folder_.Path() + "\\groups.txt", SphereRecord("s", "0 0 0 100"));
     Grouper().Load(folder_.Path() + "\\groups.txt", false);
     EXPECT_FALSE(platform::FileExists(dump));  // no path, no dump
 

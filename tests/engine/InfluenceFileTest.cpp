@@ -8,6 +8,7 @@
 
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -106,10 +107,7 @@ TEST(InfluenceFileTest, WritesThroughATemporaryFileAndReportsAFailedWrite) {
     TempFolder folder;
     std::string path = folder.Path() + "\\Figure A - Shirt.obj_low.inf";
     ASSERT_TRUE(WriteInfluenceFile(path, kExample));
-    std::ifstream in(platform::ToNativePath(path), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "2\r\n2\r\n17 0.4\r\n18 0.6\r\n1\r\n5 1\r\n");
+    EXPECT_EQ(ReadFile(path), "2\r\n2\r\n17 0.4\r\n18 0.6\r\n1\r\n5 1\r\n");
 
     std::string missing = folder.Path() + "\\influences\\Figure A - Shirt.obj_low.inf";
     EXPECT_FALSE(WriteInfluenceFile(missing, kExample));

@@ -16,6 +16,7 @@
 #include "engine/ConvertClothing.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tools/figurekit/FigureKit.h"
 
 namespace {
@@ -68,14 +69,6 @@ class RunFailuresTest : public ShellTest {
     std::string Status() const { return MainForm->ProgressLbl->Caption(); }
     std::string DebugLog() const { return folder_.Read("debug.txt"); }
     std::string Native(const std::string& path) const { return platform::ToNativePath(path); }
-
-    std::string ReadFile(const std::string& path) const {
-        std::ifstream file(Native(path), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    void WriteFile(const std::string& path, const std::string& text) const {
-        std::ofstream(Native(path), std::ios::binary) << text;
-    }
 
     // The shirt's figure file with every line holding needle passed through edit.
     void EditShirtLines(const std::string& needle,

@@ -3,11 +3,11 @@
 // the length of a test, and small helpers to write and read files byte for byte.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/Globals.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 class FigureTestFolder {
   public:
@@ -28,10 +28,7 @@ class FigureTestFolder {
     }
     std::string Read(const std::string& name) const { return ReadNative(NativeOf(name)); }
 
-    static std::string ReadNative(const std::string& native) {
-        std::ifstream in(native, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string ReadNative(const std::string& native) { return ReadNativeFile(native); }
 
   private:
     TempFolder folder_;

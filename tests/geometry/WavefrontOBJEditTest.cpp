@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "app/MainForm.h"
@@ -12,8 +13,10 @@
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/LiteralWeld.h"
+#include "tests/support/ObjText.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/GroupsFile.h"
 
@@ -25,17 +28,6 @@ using Names = std::vector<std::string>;
 
 facePoint P(int v, int t = -1, int n = -1) {
     return {v, t, n};
-}
-
-WavefrontOBJ ReadText(const std::string& text) {
-    WavefrontOBJ mesh;
-    std::istringstream in(text);
-    mesh.Read(in);
-    return mesh;
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(platform::ToNativePath(path), std::ios::binary) << text;
 }
 
 // A mesh of the given vertices and one face per consecutive triple, all in group "g".
@@ -175,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 0 0 0\nv 1 0 0\nv 0 0 0\nvt 0 0\nvn 0 0 1\n"
         "f 1/1/1 2/1/1 3/1/1\n");
     mesh.faces[0].push_back(P(-1, 0, 0));
@@ -187,12 +179,14 @@ TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
 }
 
 // Random points with many exact and near duplicates at the tolerance's scale; each set is welded
-// by the mesh and by the literal search.
+// by the mesh and by the literal search. A stray vertex far out (first, and again halfway)
+// stretches the extent far beyond the cloud's.
 struct RandomWeldCase {
     std::uint64_t seed;
     double tolerance;
     double spread;  // of the duplicates around their originals, in tolerances
     double side;    // of the cube
+    std::optional<Vector> stray = std::nullopt;
 };
 
 class WeldAgainstLiteral : public testing::TestWithParam<RandomWeldCase> {};
@@ -201,7 +195,11 @@ TEST_P(WeldAgainstLiteral, GivesTheSameMapAndPositions) {
     const RandomWeldCase& c = GetParam();
     synthetic::Random random(c.seed);
     std::vector<Vector> points;
+    if (c.stray)
+        points.push_back(*c.stray);
     while (points.size() < 3000) {
+        if (c.stray && points.size() == 1500)
+            points.push_back(*c.stray + Vector{0.5 * c.tolerance, 0, 0});
         const std::size_t kind = random.Below(4);
         if (kind == 0 || points.empty()) {
             points.push_back({random.Uniform(-c.side, c.side), random.Uniform(-c.side, c.side),
@@ -226,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RandomWeldCase{1, 1e-7, 1.5, 1.0}, RandomWeldCase{2, 1e-7, 1.5, 1e-6},
                     RandomWeldCase{3, 0.05, 1.2, 1.0}, RandomWeldCase{4, 1.0, 1.0, 10.0},
                     RandomWeldCase{5, 1e-7, 1.0, 1e6}, RandomWeldCase{6, 1e-300, 1.5, 1e-290},
-                    RandomWeldCase{7, 1e-3, 3.0, 1e-3}));
+                    RandomWeldCase{7, 1e-3, 3.0, 1e-3},
+                    RandomWeldCase{8, 1e-7, 1.5, 1.0, Vector{1e6, 0, 0}},
+                    RandomWeldCase{9, 1e-7, 1.5, 1e-6, Vector{-1e6, 3e5, 1e6}},
+                    RandomWeldCase{10, 1e-7, 1.5, 1e20}, RandomWeldCase{11, 1e-7, 1.5, 1e305},
+                    RandomWeldCase{12, 1e-7, 1.5, 1.0, Vector{1e305, 0, 0}},
+                    RandomWeldCase{13, 1e300, 1.0, 1e300}));
 
 // --- Weld map on a morph target -------------------------------------------------------------
 
@@ -267,7 +270,7 @@ TEST(ApplyWeldMap, ReadsNoVertexTheMeshDoesNotHave) {
 // --- Group vertices --------------------------------------------------------------------------
 
 TEST(BuildGroupVertices, ListsEveryVertexOfAGroupsFacesAndSharedOnesInBoth) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 2\n"
         "g left\nf 1 2 3\ng right\nf 1 3 4\nf 4 3 9\ng empty\nf\n"
         "g left\nf 3 2 1\n");
@@ -403,7 +406,7 @@ TEST_P(RegroupKitGarment, PutsEveryFaceIntoAWrittenGroup) {
                 << figure.name << " face " << f << " \"" << mesh.faceGroups[f] << "\"";
         std::ostringstream out;
         mesh.Write(out);
-        const WavefrontOBJ written = ReadText(out.str());
+        const WavefrontOBJ written = ReadObjText(out.str());
         EXPECT_EQ(written.faces.size(), faces) << figure.name;
     }
 }

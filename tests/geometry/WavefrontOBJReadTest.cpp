@@ -9,6 +9,7 @@
 
 #include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
+#include "tests/support/ObjText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -17,13 +18,6 @@ using Face = std::vector<facePoint>;
 
 facePoint P(int v, int t = -1, int n = -1) {
     return {v, t, n};
-}
-
-WavefrontOBJ ReadText(const std::string& text) {
-    WavefrontOBJ mesh;
-    std::istringstream in(text);
-    mesh.Read(in);
-    return mesh;
 }
 
 void ExpectSameMesh(const WavefrontOBJ& a, const WavefrontOBJ& b) {
@@ -52,7 +46,7 @@ class VectorLines : public testing::TestWithParam<VectorLineCase> {};
 
 TEST_P(VectorLines, StoreWhatTheKeywordSelects) {
     const VectorLineCase& c = GetParam();
-    WavefrontOBJ mesh = ReadText(c.text);
+    WavefrontOBJ mesh = ReadObjText(c.text);
     EXPECT_EQ(mesh.vertices, c.vertices);
     EXPECT_EQ(mesh.textureCoords, c.textureCoords);
     EXPECT_EQ(mesh.normals, c.normals);
@@ -102,7 +96,7 @@ class FaceLines : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(FaceLines, ReadCornersGroupsAndMaterials) {
     const FaceCase& c = GetParam();
-    WavefrontOBJ mesh = ReadText(c.text);
+    WavefrontOBJ mesh = ReadObjText(c.text);
     EXPECT_EQ(mesh.faces, c.faces);
     EXPECT_EQ(mesh.faceGroups, c.faceGroups);
     EXPECT_EQ(mesh.faceMaterials, c.faceMaterials);
@@ -179,7 +173,7 @@ TEST(WavefrontOBJReadTest, LongLinesAreReadWhole) {
     std::string text = "v 0 0 0\nf";
     for (int i = 0; i < 200; ++i) text += " 1";
     text += "\ng " + std::string(300, 'n') + "\nf 1\n";
-    WavefrontOBJ mesh = ReadText(text);
+    WavefrontOBJ mesh = ReadObjText(text);
     ASSERT_EQ(mesh.faces.size(), 2u);
     EXPECT_EQ(mesh.faces[0].size(), 200u);
     EXPECT_EQ(mesh.groups, (std::vector<std::string>{"", std::string(300, 'n')}));
@@ -194,10 +188,10 @@ TEST(WavefrontOBJReadTest, CrLfAndLfAndBlankLinesGiveTheSameMesh) {
         else
             crlf += c, padded += c;
     }
-    WavefrontOBJ fromLf = ReadText(lf);
-    ExpectSameMesh(ReadText(crlf), fromLf);
-    ExpectSameMesh(ReadText("\n\n" + padded), fromLf);
-    ExpectSameMesh(ReadText(lf.substr(0, lf.size() - 1)), fromLf);
+    WavefrontOBJ fromLf = ReadObjText(lf);
+    ExpectSameMesh(ReadObjText(crlf), fromLf);
+    ExpectSameMesh(ReadObjText("\n\n" + padded), fromLf);
+    ExpectSameMesh(ReadObjText(lf.substr(0, lf.size() - 1)), fromLf);
     EXPECT_EQ(fromLf.faces.size(), 1u);
 }
 
@@ -216,7 +210,7 @@ TEST(WavefrontOBJReadTest, FiltersDropFacesOfOtherGroupsAndMaterials) {
 }
 
 TEST(WavefrontOBJReadTest, ReadReplacesTheContentsButNotGroupVertices) {
-    WavefrontOBJ mesh = ReadText("v 1 1 1\nv 2 2 2\ng a\nf 1 2\n");
+    WavefrontOBJ mesh = ReadObjText("v 1 1 1\nv 2 2 2\ng a\nf 1 2\n");
     mesh.materials = {"m"};
     mesh.groupVertices["a"][0] = true;
     std::istringstream in("v 5 5 5\n");
@@ -235,7 +229,7 @@ TEST(WavefrontOBJReadTest, LoadAgreesWithReadAndAMissingFileGivesAnEmptyMesh) {
 
     WavefrontOBJ loaded;
     loaded.Load(temp.Path() + "\\mesh.OBJ");
-    ExpectSameMesh(loaded, ReadText(text));
+    ExpectSameMesh(loaded, ReadObjText(text));
     EXPECT_EQ(loaded.faces.size(), 1u);
 
     loaded.Load(temp.Path() + "\\missing.obj");
@@ -255,7 +249,7 @@ TEST(WavefrontOBJReadTest, VerboseEchoesLinesAndPoints) {
 }
 
 TEST(WavefrontOBJReadTest, ClearKeepsFiltersUnlessAsked) {
-    WavefrontOBJ mesh = ReadText("v 0 0 0\ng a\nf 1\n");
+    WavefrontOBJ mesh = ReadObjText("v 0 0 0\ng a\nf 1\n");
     mesh.groupFilter = {"a"};
     mesh.materialFilter = {"m"};
     mesh.Clear(false);
@@ -268,7 +262,7 @@ TEST(WavefrontOBJReadTest, ClearKeepsFiltersUnlessAsked) {
 }
 
 TEST(WavefrontOBJReadTest, CopiesAreIndependent) {
-    WavefrontOBJ original = ReadText("v 0 0 0\ng a\nf 1\n");
+    WavefrontOBJ original = ReadObjText("v 0 0 0\ng a\nf 1\n");
     WavefrontOBJ copy = original;
     copy.vertices[0].x = 5;
     copy.faces[0][0].vertexIndex = 3;

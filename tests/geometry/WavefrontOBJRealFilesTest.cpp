@@ -10,6 +10,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -43,11 +44,6 @@ std::size_t CornerCount(const WavefrontOBJ& mesh) {
     return corners;
 }
 
-std::string Bytes(const std::string& nativePath) {
-    std::ifstream in(nativePath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_P(RealFiles, LoadCountsAndRoundTrip) {
     const RealFile& file = GetParam();
     WavefrontOBJ mesh;
@@ -75,7 +71,8 @@ TEST_P(RealFiles, LoadCountsAndRoundTrip) {
     EXPECT_EQ(reread.groups, mesh.groups);
 
     ASSERT_TRUE(reread.Export(temp.Path() + "\\second.obj"));
-    EXPECT_EQ(Bytes(temp.Native() + "/second.obj"), Bytes(temp.Native() + "/first.obj"));
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/second.obj"),
+              ReadNativeFile(temp.Native() + "/first.obj"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

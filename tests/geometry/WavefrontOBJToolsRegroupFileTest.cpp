@@ -8,6 +8,7 @@
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class RegroupFileTest : public testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = folder_.Path() + "\\" + name;
-        std::ofstream(platform::ToNativePath(path), std::ios::binary) << text;
+        WriteFile(path, text);
         return path;
     }
     TempFolder folder_;

@@ -6,23 +6,14 @@
 
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
+#include "tests/support/ObjText.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 using Face = std::vector<facePoint>;
-
-WavefrontOBJ ReadText(const std::string& text) {
-    WavefrontOBJ mesh;
-    std::istringstream in(text);
-    mesh.Read(in);
-    return mesh;
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(platform::ToNativePath(path), std::ios::binary) << text;
-}
 
 TEST(ListNames, DistinctNamesInOrderOfFirstAppearanceAndLongLinesReadWhole) {
     TempFolder folder;
@@ -31,7 +22,7 @@ TEST(ListNames, DistinctNamesInOrderOfFirstAppearanceAndLongLinesReadWhole) {
     WriteFile(path, "g hip\r\nv 0 0 0\r\ng  chest extra\r\nusemtl skin\r\n#" +
                         std::string(300, 'a') + "g bogus\r\ng\nu\nusemtl  cloth\ng hip\n" +
                         "usemtl skin\nuse cloth\ng\t back\nusemtl\tlace \n");
-    WavefrontOBJ mesh = ReadText("v 1 2 3\nf 1 1 1\n");
+    WavefrontOBJ mesh = ReadObjText("v 1 2 3\nf 1 1 1\n");
     EXPECT_EQ(mesh.ListGroups(path), (Names{"hip", "chest", "back"}));
     EXPECT_EQ(mesh.groups, (Names{"hip", "chest", "back"}));
     EXPECT_EQ(mesh.ListMaterials(path), (Names{"skin", "cloth", "lace"}));
@@ -50,7 +41,7 @@ TEST(AddUniqueName, AppendsOnlyNamesNotYetListedComparingExactly) {
 }
 
 TEST(SwapAxes, ExchangesPositionsAndNormalsButNotTextureCoordinates) {
-    WavefrontOBJ mesh = ReadText("v 1 2 3\nvt 0.5 0.25\nvn 0 1 0\n");
+    WavefrontOBJ mesh = ReadObjText("v 1 2 3\nvt 0.5 0.25\nvn 0 1 0\n");
     mesh.SwapAxes(0, 2);
     EXPECT_EQ(mesh.vertices[0], Vector(3, 2, 1));
     EXPECT_EQ(mesh.normals[0], Vector(0, 1, 0));
@@ -107,7 +98,7 @@ TEST(RescaleAxis, MapsTheSmallestToLowAndTheLargestToHigh) {
 }
 
 TEST(FlattenToTextureSpace, TextureLayoutBecomesTheGeometry) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 1 1 1\nv 2 2 2\nv 3 3 3\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 1 0 0\n"
         "g a\nusemtl m\nf 1/1/1 2/2/1 3/3/1\nf 1/4 2 3//1\n");
     mesh.FlattenToTextureSpace();
@@ -122,7 +113,7 @@ TEST(FlattenToTextureSpace, TextureLayoutBecomesTheGeometry) {
 }
 
 TEST(SplitQuads, QuadsBecomeTwoTrianglesTheSecondAppendedWithGroupAndMaterial) {
-    WavefrontOBJ mesh = ReadText(
+    WavefrontOBJ mesh = ReadObjText(
         "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 0\n"
         "g quad\nusemtl q\nf 1 2 3 4\ng tri\nusemtl t\nf 1 2 3\ng penta\nf 1 2 3 4 5\n"
         "g quad2\nusemtl r\nf 2/1 3 4 5\n");
@@ -165,12 +156,12 @@ TEST(CheckConsistency, NamesEveryInconsistencyOncePerOffendingCorner) {
          "A face normal is out of bounds\n"},
     };
     for (const ConsistencyCase& c : cases) {
-        EXPECT_EQ(ReadText(c.obj).CheckConsistency(), c.expected) << c.name;
+        EXPECT_EQ(ReadObjText(c.obj).CheckConsistency(), c.expected) << c.name;
     }
 }
 
 TEST(CheckConsistency, ListLengthsComeFirst) {
-    WavefrontOBJ mesh = ReadText("v 0 0 0\nf 1 5\n");
+    WavefrontOBJ mesh = ReadObjText("v 0 0 0\nf 1 5\n");
     mesh.scalingFlags.clear();
     mesh.vertexFaces.push_back(-1);
     mesh.faceGroups.push_back("extra");

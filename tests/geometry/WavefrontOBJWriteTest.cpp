@@ -8,6 +8,7 @@
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ std::string WriteText(const WavefrontOBJ& mesh) {
     std::ostringstream out;
     mesh.Write(out);
     return out.str();
-}
-
-std::string FileBytes(const std::string& nativePath) {
-    std::ifstream in(nativePath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void AddFace(WavefrontOBJ& mesh, std::vector<facePoint> corners, std::string group,
@@ -169,7 +165,7 @@ TEST(WavefrontOBJWriteTest, ExportWritesTheFileAndReportsSuccess) {
     TempFolder temp;
     std::ofstream(temp.Native() + "/out.obj", std::ios::binary) << "old contents";
     EXPECT_TRUE(SmallMesh().Export(temp.Path() + "\\out.obj"));
-    EXPECT_EQ(FileBytes(temp.Native() + "/out.obj"), kSmallMeshText);
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/out.obj"), kSmallMeshText);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Native()), {}), 1);
 }
 
@@ -182,7 +178,7 @@ TEST(WavefrontOBJWriteTest, FailedExportReportsFailureAndLeavesWhatStoodThere) {
     std::filesystem::create_directory(temp.Native() + "/taken.obj");
     std::ofstream(temp.Native() + "/taken.obj/inside.txt") << "keep";
     EXPECT_FALSE(SmallMesh().Export(temp.Path() + "\\taken.obj"));
-    EXPECT_EQ(FileBytes(temp.Native() + "/taken.obj/inside.txt"), "keep");
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/taken.obj/inside.txt"), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Native()), {}), 1);
 }
 
@@ -203,12 +199,12 @@ WavefrontOBJ TwoGroupMesh() {
 TEST(WavefrontOBJWriteTest, SaveOfOneGroupDropsUnusedEntriesAndRenumbers) {
     TempFolder temp;
     EXPECT_TRUE(TwoGroupMesh().Save(temp.Path() + "\\b.obj", "b"));
-    EXPECT_EQ(FileBytes(temp.Native() + "/b.obj"),
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/b.obj"),
               "v 3 0 0\r\nv 4 0 0\r\nvt 1 1\r\nvn 0 1 0\r\ng a\r\ng b\r\nusemtl n\r\n"
               "f 2/1/1 1//1 2/1/1\r\n");
 
     EXPECT_TRUE(TwoGroupMesh().Save(temp.Path() + "\\none.obj", "c"));
-    EXPECT_EQ(FileBytes(temp.Native() + "/none.obj"), "");
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/none.obj"), "");
 }
 
 TEST(WavefrontOBJWriteTest, RemoveIfUnusedLowersEveryGreaterIndex) {
@@ -285,7 +281,7 @@ TEST(WavefrontOBJWriteTest, NumbersStayInTheCFormatUnderACommaLocale) {
 
     TempFolder temp;
     ASSERT_TRUE(mesh.Export(temp.Path() + "\\comma.obj"));
-    EXPECT_EQ(FileBytes(temp.Native() + "/comma.obj"), text);
+    EXPECT_EQ(ReadNativeFile(temp.Native() + "/comma.obj"), text);
     WavefrontOBJ loaded;
     loaded.Load(temp.Path() + "\\comma.obj");
     EXPECT_EQ(loaded.vertices, mesh.vertices);

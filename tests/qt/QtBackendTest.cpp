@@ -2,7 +2,6 @@
 // translations of filters and edit masks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,11 +31,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/DateTime.h"
 #include "platform/Path.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtText.h"
 #include "tests/qt/DemoForm.h"
 #include "tests/qt/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -443,9 +444,8 @@ TEST_F(QtBackendTest, MenuGrowsWithItemsAddedLater) {
 }
 
 TEST_F(QtBackendTest, FolderListOpensSubFolders) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("fitloom_qt_folders_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime" / "Geometries");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
 
@@ -463,7 +463,6 @@ TEST_F(QtBackendTest, FolderListOpensSubFolders) {
     // The folder's own path is listed from the root; its first row goes back there.
     emit list->itemActivated(list->item(0));
     EXPECT_EQ(form_->FolderList->Directory(), "\\");
-    std::filesystem::remove_all(root);
 }
 
 // ---- modal showing
@@ -510,9 +509,8 @@ TEST_F(QtBackendTest, EnterOnAFocusedButtonPressesThatButton) {
 }
 
 TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("fitloom_qt_enter_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempFolder temp;
+    const std::filesystem::path root = temp.Native();
     std::filesystem::create_directories(root / "Runtime");
     form_->FolderList->SetDirectory(platform::FromNativePath(root.string()));
     form_->OkBtn->SetDefault(true);
@@ -527,7 +525,6 @@ TEST_F(QtBackendTest, EnterInTheFolderListOpensTheFolderOnly) {
               platform::FromNativePath((root / "Runtime").string()));
     EXPECT_FALSE(Saw("OkBtn.OnClick"));
     form_->Hide();
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(QtBackendTest, AHintKeptFromTheEyeShowsNoToolTip) {
@@ -562,6 +559,55 @@ TEST_F(QtBackendTest, ShowAndHideFollowTheModel) {
     EXPECT_TRUE(View<QWidget>(*form_)->isVisible());
     form_->Hide();
     EXPECT_FALSE(View<QWidget>(*form_)->isVisible());
+}
+
+// Counts the paint events a widget receives (a window's: each drawing of it).
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Long work moves the bar far more often than a screen shows: the window is drawn at most once
+// per interval while only the bar moved, a new status text at once, and each time as the model
+// stands. The model keeps every value it is given.
+TEST_F(QtBackendTest, LongWorkDrawsTheBarWithinAnIntervalAndNewTextAtOnce) {
+    form_->Show();
+    QCoreApplication::processEvents();
+    double now = platform::MonotonicSeconds();
+    platform::SetMonotonicSourceForTesting([&now] { return now; });
+    auto* bar = View<QProgressBar>(*form_->Progress);
+    auto* label = View<QLabel>(*form_->StatusLbl);
+    PaintCounter windowPaints(*View<QWidget>(*form_)), labelPaints(*label);
+
+    form_->StatusLbl->SetCaption("Welding");
+    form_->Repaint();
+    EXPECT_EQ(windowPaints.count, 1);
+    EXPECT_EQ(labelPaints.count, 1);
+    for (int position = 1; position <= 50; ++position) {
+        form_->Progress->SetPosition(position);
+        EXPECT_EQ(form_->Progress->Position(), position);
+        form_->Progress->Repaint();
+        form_->Repaint();
+    }
+    EXPECT_EQ(windowPaints.count, 1);
+
+    now += 0.031;
+    form_->Progress->Repaint();
+    EXPECT_EQ(windowPaints.count, 2);
+    EXPECT_EQ(bar->value(), 50);
+
+    form_->StatusLbl->SetCaption("Regrouping");
+    form_->Repaint();
+    EXPECT_EQ(labelPaints.count, 2);
+    EXPECT_EQ(label->text(), "Regrouping");
+    platform::SetMonotonicSourceForTesting({});
 }
 
 TEST_F(QtBackendTest, ClosingTheMainWindowEndsTheLoop) {
@@ -646,10 +692,8 @@ class FileDialogAnswer {
 
 TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     QtTestApp test;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("fitloom_qt_dialogs_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    TempFolder temp;
+    const std::filesystem::path folder = temp.Native();
     std::ofstream(folder / "Dress.cr2") << "{\n}\n";
     TForm owner("Owner");
     TOpenDialog* open = owner.MakeComponent<TOpenDialog>("Open");
@@ -672,7 +716,6 @@ TEST(QtFileDialogs, ChosenPathsComeBackInWindowsForm) {
     }
     EXPECT_EQ(save->FileName(), platform::FromNativePath((folder / "Shirt.obj").string()))
         << "the default extension is added";
-    std::filesystem::remove_all(folder);
 }
 
 // ---- translations

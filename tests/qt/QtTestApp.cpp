@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Startup.h"
+
 namespace {
 
 std::unique_ptr<QtBackend>& BackendSlot() {
@@ -43,6 +45,15 @@ QtTestApp::QtTestApp() : application_(std::make_unique<TApplication>(SharedQtBac
 QtTestApp::~QtTestApp() {
     application_.reset();  // the forms go first; their windows follow before any event runs
     SharedQtBackend().DiscardWindows();
+}
+
+ForgetFormsAtEnd::~ForgetFormsAtEnd() {
+    ForgetFitloomForms();
+}
+
+QtFitloomForms::QtFitloomForms() {
+    test_.App().SetTitle("Fitloom");
+    CreateFitloomForms(test_.App());
 }
 
 QImage PictureOf(QtBackend& backend, TForm& form) {

@@ -7,8 +7,15 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/ui/Application.h"
+#include "tests/support/WorkingFolder.h"
 
 QtBackend& SharedQtBackend();
+
+// The global form pointers are cleared once the application has destroyed the forms: declared
+// before the QtTestApp, it runs after it, however the test ends.
+struct ForgetFormsAtEnd {
+    ~ForgetFormsAtEnd();
+};
 
 class QtTestApp {
   public:
@@ -22,6 +29,21 @@ class QtTestApp {
 
   private:
     std::unique_ptr<TApplication> application_;
+};
+
+// The eight forms as start-up creates them under the title "Fitloom", over the real window, in
+// a fresh working folder (the main window opens its debug log there); however the test ends,
+// the forms go, their pointers are cleared and the test leaves the folder.
+class QtFitloomForms {
+  public:
+    QtFitloomForms();
+    TApplication& App() { return test_.App(); }
+    QtBackend& Backend() { return test_.Backend(); }
+
+  private:
+    WorkingFolder folder_;
+    ForgetFormsAtEnd forget_;
+    QtTestApp test_;
 };
 
 // The window of a form as it would appear, without showing the form (its OnShow stays unrun).

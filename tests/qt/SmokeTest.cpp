@@ -1,7 +1,6 @@
 // Builds every form under Qt's offscreen platform and keeps a picture of each.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include "app/forms/SettingsForm.h"
 #include "tests/qt/DemoForm.h"
 #include "tests/qt/QtTestApp.h"
+#include "tests/support/WorkingFolder.h"
 
 namespace {
 
@@ -44,42 +44,8 @@ TEST(QtSmoke, DemoFormOfEveryControlKind) {
     ExpectPicture(test.Backend(), *form);
 }
 
-// The main window takes its data folder from the working directory and opens its debug log
-// there: the forms are made in a fresh folder.
-class FreshWorkingFolder {
-  public:
-    FreshWorkingFolder()
-        : previous_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() /
-                  ("fitloom_qt_smoke_data_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
-    }
-    ~FreshWorkingFolder() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    FreshWorkingFolder(const FreshWorkingFolder&) = delete;
-    FreshWorkingFolder& operator=(const FreshWorkingFolder&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-};
-
-// The global form pointers are cleared once the application has destroyed the forms.
-struct ForgetFormsAtEnd {
-    ~ForgetFormsAtEnd() { ForgetFitloomForms(); }
-};
-
 TEST(QtSmoke, EveryFitloomFormAsStartUpCreatesThem) {
-    FreshWorkingFolder folder;
-    ForgetFormsAtEnd forget;
-    QtTestApp test;
-    test.App().SetTitle("Fitloom");
-    CreateFitloomForms(test.App());
+    QtFitloomForms test;
     const std::vector<TForm*> forms = {MainForm,  SettingsForm, HelpForm,  AboutForm,
                                        AdminForm, FixMorphForm, ErrorForm, MorphForm};
     for (TForm* form : forms) {
@@ -127,7 +93,7 @@ MemoLayout LayoutOf(QtBackend& backend, TMemo& memo) {
 // The note reads in both groups: in the wide one as its four lines, none wrapped; in the narrow
 // one as running text, no line ending early; neither needs scrolling.
 TEST(QtSmoke, TheAdministrationFormsNotesRead) {
-    FreshWorkingFolder folder;
+    WorkingFolder folder;  // the main window opens its debug log there
     ForgetFormsAtEnd forget;
     QtTestApp test;
     CreateFitloomForms(test.App());
@@ -166,7 +132,7 @@ QRect AdminWindowWhileShown(QtBackend& backend) {
 // The forms' placements are computed from the model's geometry, which must be the real
 // window's: centred by the window system, moved by the person.
 TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindow) {
-    FreshWorkingFolder folder;
+    WorkingFolder folder;  // the main window opens its debug log there
     WriteStartData();
     ForgetFormsAtEnd forget;
     QtTestApp test;
@@ -193,7 +159,7 @@ TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindow) {
 // The program's own start over the real window: it shows the main window and runs until a
 // person closes it (any box or dialog that start-up puts up is closed first).
 TEST(QtSmoke, StartUpRunsUntilTheMainWindowIsClosed) {
-    FreshWorkingFolder folder;
+    WorkingFolder folder;  // the main window opens its debug log there
     WriteStartData();
     QtBackend& backend = SharedQtBackend();
     bool mainWindowShown = false;

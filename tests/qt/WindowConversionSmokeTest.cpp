@@ -29,6 +29,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/qt/QtTestApp.h"
+#include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/FigureKit.h"
 #include "tools/figurekit/ShellAlphabet.h"
 
@@ -52,27 +53,16 @@ class ModalAnswer {
 
 class WindowConversion : public ::testing::Test {
   protected:
-    WindowConversion()
-        : previous_(std::filesystem::current_path()),
-          folder_(std::filesystem::temp_directory_path() /
-                  ("fitloom_qt_conversion_" + std::to_string(QCoreApplication::applicationPid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
-    }
     ~WindowConversion() override {
         test_.reset();
         ForgetFitloomForms();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     void SetUp() override {
         test_ = std::make_unique<QtTestApp>();
         test_->App().SetTitle("Fitloom");
         figurekit::UseShellScrambleAlphabet();
-        const std::string data = platform::FromNativePath(folder_.string());
+        const std::string data = folder_.Path();
         runtime_ = data + "\\runtime";
         ASSERT_EQ(figurekit::WriteFigureKit({data, runtime_, /*lowOnly=*/true, /*seed=*/1}).error,
                   "");
@@ -113,8 +103,7 @@ class WindowConversion : public ::testing::Test {
     }
     std::string StatusShown() { return View<QLabel>(*MainForm->ProgressLbl)->text().toStdString(); }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    WorkingFolder folder_;  // first: the forms are gone before it is
     std::unique_ptr<QtTestApp> test_;
     std::string runtime_;
 };

@@ -19,6 +19,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tools/figurekit/BodyTemplate.h"
 #include "tools/figurekit/FigureKit.h"
 #include "tools/figurekit/FixMorphs.h"
@@ -27,24 +28,6 @@
 
 namespace figurekit {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(platform::ToNativePath(path), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // One Low kit for the whole suite: writing it is the slow part.
 class FigureKitTest : public testing::Test {
@@ -137,7 +120,7 @@ TEST_F(FigureKitTest, CatalogueAndSettingsAreInTheirFileFormats) {
     EXPECT_EQ(ReadFile(Data() + "\\settings.ini"),
               "<Blank>\r\n<Blank>\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n");
     EXPECT_EQ(ReadFile(Data() + "\\runtime_list.txt"), Runtime() + "\r\n");
-    EXPECT_EQ(SplitLines(ReadFile(Data() + "\\figures\\FigureA\\morph_list.txt")),
+    EXPECT_EQ(Lines(ReadFile(Data() + "\\figures\\FigureA\\morph_list.txt")),
               (std::vector<std::string>{"Belly", "Muscles", "Slim"}));
 }
 
@@ -161,8 +144,7 @@ TEST_F(FigureKitTest, FixMorphFilesKeepTheWriterRules) {
         for (const JcmGroup& group : JcmGroups())
             names.push_back(group.FixMorphName(figure.folder));
     for (const std::string& name : names) {
-        const auto lines =
-            SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\" + name + "_low.dif"));
+        const auto lines = Lines(ReadFile(Data() + "\\figures\\fix morphs\\" + name + "_low.dif"));
         ASSERT_FALSE(lines.empty()) << name;
         int previous = -1;
         for (const std::string& line : lines) {
@@ -176,8 +158,7 @@ TEST_F(FigureKitTest, FixMorphFilesKeepTheWriterRules) {
             previous = index;
         }
     }
-    EXPECT_EQ(SplitLines(ReadFile(Data() + "\\figures\\fix morphs\\default_fix.txt")),
-              FixMorphNames());
+    EXPECT_EQ(Lines(ReadFile(Data() + "\\figures\\fix morphs\\default_fix.txt")), FixMorphNames());
 }
 
 TEST_F(FigureKitTest, MorphTargetsFollowTheTemplateVertexOrder) {
@@ -200,7 +181,7 @@ struct ActorMorphs {
 std::map<std::string, ActorMorphs> ReadMorphTargets(const std::string& text) {
     std::map<std::string, ActorMorphs> actors;
     std::string actor, morph;
-    for (std::string line : SplitLines(text)) {
+    for (std::string line : Lines(text)) {
         line.erase(0, line.find_first_not_of('\t'));
         if (line.starts_with("actor "))
             actor = line.substr(6, line.find(':') - 6);
@@ -350,7 +331,7 @@ TEST_F(FigureKitReadBack, FixMorphsRecipesAndWeightsReadWhole) {
     for (const std::string& name : names) {
         const std::string text = ReadFile(FixMorphFilePath(name, 0));
         const auto records = ParseFixMorphRecords(text);
-        EXPECT_EQ(records.size(), SplitLines(text).size()) << name;  // every record whole
+        EXPECT_EQ(records.size(), Lines(text).size()) << name;  // every record whole
         for (const FixMorphRecord& record : records)
             ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
     }

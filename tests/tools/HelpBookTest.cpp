@@ -9,6 +9,7 @@
 
 #include "platform/RtfReader.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tools/helpbook/HelpBook.h"
 
 namespace {
@@ -46,11 +47,6 @@ const PageCase kPageCases[] = {
 INSTANTIATE_TEST_SUITE_P(HelpBook, HelpPages, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // Every shipped topic becomes a page the project, the contents and the index name.
 TEST(HelpBook, ProjectOfTheShippedTopicsNamesEveryPage) {
     const std::filesystem::path topics = std::string(FITLOOM_SOURCE_DIR) + "/data/help";
@@ -63,11 +59,11 @@ TEST(HelpBook, ProjectOfTheShippedTopicsNamesEveryPage) {
     TempFolder temp;
     const std::filesystem::path folder = temp.Native();
     ASSERT_EQ(helpbook::WriteHelpProject(read, "Fitloom", folder), "");
-    const std::string project = ReadAll(folder / "Fitloom.hhp");
+    const std::string project = ReadNativeFile((folder / "Fitloom.hhp").string());
     EXPECT_NE(project.find("Compiled file=Fitloom.chm\r\n"), std::string::npos);
     EXPECT_NE(project.find("Default topic=index.html\r\n"), std::string::npos);
-    const std::string contents = ReadAll(folder / "Fitloom.hhc");
-    const std::string index = ReadAll(folder / "index.html");
+    const std::string contents = ReadNativeFile((folder / "Fitloom.hhc").string());
+    const std::string index = ReadNativeFile((folder / "index.html").string());
     for (const auto& topic : read) {
         SCOPED_TRACE(topic.name);
         EXPECT_NE(topic.title, topic.name) << "every topic starts with its heading";
