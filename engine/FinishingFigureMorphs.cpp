@@ -1,4 +1,4 @@
-// Stage (d): the transferred morphs become morphs of the output figure, addressed by the
+// Figure morphs: the transferred morphs become morphs of the output figure, addressed by the
 // converted clothing's (welded, regrouped, handled) vertices and groups as written.
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"

@@ -1,4 +1,4 @@
-// Stage (a): each chosen morph of the clothing figure file becomes a mesh of per-vertex deltas in
+// Morph transfer: each chosen morph of the clothing's figure file becomes per-vertex deltas in
 // the clothing's own frame (neither scaled nor morphed).
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"

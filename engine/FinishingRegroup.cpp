@@ -1,4 +1,4 @@
-// Stage (c): the converted clothing's faces take the target figure's body groups; the transferred
+// Regrouping: the converted clothing's faces take the target figure's body groups; the transferred
 // morphs' delta meshes take the same per-face groups.
 #include "engine/FigureBodyGroups.h"
 #include "engine/FinishingStages.h"

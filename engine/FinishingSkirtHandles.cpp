@@ -1,4 +1,4 @@
-// Stage (e): the target figure's skirt handles are appended after every clothing vertex, so the
+// Skirt handles: the target figure's handles are appended after every clothing vertex, so the
 // morphs added afterwards still address the clothing's own vertices at the same positions.
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"

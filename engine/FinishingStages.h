@@ -79,7 +79,7 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputCr2Path,
                                   const std::string& toFigureFolder);
 
-// ---- (a) Morph transfer --------------------------------------------------------------------
+// ---- Morph transfer ------------------------------------------------------------------------
 
 // The chosen names and flags, or, when none were chosen (chosenNames empty), every morph of the
 // clothing with windowFlags first extended with set flags to the names' length and then all set.
@@ -102,7 +102,7 @@ void TransferMorphsStage(FinishingOptions& options, const ReportSink& reports,
                          const cr2Node& clothingTree, const FinishingPaths& paths,
                          WavefrontOBJ& clothing, FinishingState& state);
 
-// ---- (b) Weld ------------------------------------------------------------------------------
+// ---- Weld ----------------------------------------------------------------------------------
 
 // The weld tolerance of the text of the weld amount box: the number in the user's locale times
 // 1e-7. Throws platform::EConvertError when the text is not a number.
@@ -117,7 +117,7 @@ double WeldTolerance(const std::string& weldAmountText);
                                     const FinishingPaths& paths, WavefrontOBJ& clothing,
                                     FinishingState& state);
 
-// ---- (c) Regroup ---------------------------------------------------------------------------
+// ---- Regroup -------------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, regroups it by bodyGroupPath, writes it back, and gives
 // every selected delta mesh the new per-face groups.
@@ -130,7 +130,7 @@ double WeldTolerance(const std::string& weldAmountText);
                                        const FinishingPaths& paths, WavefrontOBJ& clothing,
                                        FinishingState& state);
 
-// ---- (d) Figure morphs ---------------------------------------------------------------------
+// ---- Figure morphs -------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath and adds every selected morph's deltas to targetTree as a
 // morph with a body dial. Vertices the mesh has beyond a delta mesh's (the skirt handles) get
@@ -146,7 +146,7 @@ double WeldTolerance(const std::string& weldAmountText);
                                             const FinishingPaths& paths, WavefrontOBJ& clothing,
                                             FinishingState& state);
 
-// ---- (e) Skirt handles ---------------------------------------------------------------------
+// ---- Skirt handles -------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, appends the skirt-handle mesh after every clothing
 // vertex, and writes it back.

@@ -1,4 +1,4 @@
-// Stage (b): welds the converted clothing and renumbers the transferred morphs' deltas as its
+// The weld stage: welds the converted clothing and renumbers the transferred morphs' deltas as its
 // vertices were renumbered.
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"
