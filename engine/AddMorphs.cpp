@@ -278,8 +278,8 @@ bool AddFigureMorphs(AddMorphsRun& run) {
     TMainForm& form = run.form;
     static const char* const kTargetSuffix[] = {"_l.obj", "_m.obj", "_h.obj"};
     // No quality row reads the low targets, as the fix-morph files do.
-    const int row = FixMorphQualityIndex(&form);
-    const int quality = row >= 0 && row <= 2 ? row : 0;
+    const int qualityRow = FixMorphQualityIndex(&form);
+    const int quality = qualityRow >= 0 && qualityRow <= 2 ? qualityRow : 0;
     const std::vector<std::string>& rows = form.MorphList->Items();
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         if (!form.MorphList->Selected(row))
@@ -378,10 +378,10 @@ void SaveAndFinish(AddMorphsRun& run) {
 
 }  // namespace
 
-void AddMorphs(TMainForm* form, const std::string& dataFolder) {
+void AddMorphs(TMainForm* form, const std::string& folder) {
     if (form == nullptr)
         return;
-    AddMorphsRun run(*form, dataFolder);
+    AddMorphsRun run(*form, folder);
     if (!ChooseFigureAndRuntimes(run) || !FindClothingAndOutput(run) || !LoadClothingTree(run) ||
         !LoadMeshes(run) || !LoadInfluences(run))
         return;

@@ -236,7 +236,7 @@ const ModelChange kModelChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, ModelToWidget, ::testing::ValuesIn(kModelChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Changes from code run no handler of a person's action.
 TEST_F(QtBackendTest, ModelChangesRunNoUserHandlers) {
@@ -611,7 +611,7 @@ const BoxAnswer kBoxAnswers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, MessageBoxAnswers, ::testing::ValuesIn(kBoxAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- file dialogs
 
@@ -693,7 +693,7 @@ const FilterCase kFilterCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, FileFilters, ::testing::ValuesIn(kFilterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct MaskCase {
     const char* name;
@@ -719,7 +719,7 @@ const MaskCase kMaskCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, EditMasks, ::testing::ValuesIn(kMaskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QtBackendDrives, RootComesFirstInWindowsForm) {
     const auto drives = SharedQtBackend().Drives();
