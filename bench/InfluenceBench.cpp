@@ -1,6 +1,8 @@
 // Influences on the figure kit's High template (Figure A) with its shirt refined (each quad split
-// 4 by 4): both modes of GetInfluences without a file, beside the literal references and beside
-// an exact k-d tree search; and reading the saved influence file beside a plain line copy.
+// 4 by 4): both modes of GetInfluences without a file, on one thread beside the literal
+// references and an exact k-d tree search, and on every core beside themselves on one thread
+// and beside the k-d tree search on as many threads; and reading the saved influence file beside
+// a plain line copy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "engine/GetInfluences.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
+#include "platform/ParallelFor.h"
 #include "platform/Path.h"
 #include "tests/support/KitMeshes.h"
 #include "tests/support/LiteralInfluences.h"
@@ -45,26 +48,34 @@ std::string MissingFile() {
         (std::filesystem::temp_directory_path() / "fitloom-bench-none.inf").string());
 }
 
-void Run(benchmark::State& state, bool faster) {
+// threads 0 is every core.
+void Run(benchmark::State& state, bool faster, int threads) {
+    platform::SetWorkerThreads(threads);
     const Meshes& data = Data();
     std::size_t influences = 0;
     for (auto _ : state) {
         InfluenceTable table;
-        GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster,
-                      InfluenceReports{});
+        GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster, ReportSink{});
         influences = 0;
         for (const InfluenceList& list : table) influences += list.size();
         benchmark::DoNotOptimize(table.data());
     }
+    platform::SetWorkerThreads(0);
     state.SetLabel(Counts() + ", " + std::to_string(influences / data.shirt.size()) +
                    " influences a shirt vertex");
 }
 
 void BM_InfluencesScan(benchmark::State& state) {
-    Run(state, false);
+    Run(state, false, 1);
 }
 void BM_InfluencesGrid(benchmark::State& state) {
-    Run(state, true);
+    Run(state, true, 1);
+}
+void BM_InfluencesScanAllCores(benchmark::State& state) {
+    Run(state, false, 0);
+}
+void BM_InfluencesGridAllCores(benchmark::State& state) {
+    Run(state, true, 0);
 }
 
 // Literal references on every stride-th shirt vertex, the time scaled to the whole shirt.
@@ -97,16 +108,24 @@ void BM_InfluencesGridLiteral(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_InfluencesScan)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InfluencesGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InfluencesScan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_InfluencesGrid)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_InfluencesScanAllCores)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_InfluencesGridAllCores)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+const bool kScanThreads =
+    RegisterRatio("influences_threads", "BM_InfluencesScan/iterations:3/real_time",
+                  "BM_InfluencesScanAllCores/iterations:5/real_time");
+const bool kGridThreads =
+    RegisterRatio("influences_grid_threads", "BM_InfluencesGrid/iterations:3/real_time",
+                  "BM_InfluencesGridAllCores/iterations:5/real_time");
 BENCHMARK(BM_InfluencesScanLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_InfluencesGridLiteral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 const bool kScanRatio =
     RegisterRatio("influences_scan_vs_literal", "BM_InfluencesScanLiteral/iterations:1/manual_time",
-                  "BM_InfluencesScan/iterations:3");
+                  "BM_InfluencesScan/iterations:3/real_time");
 const bool kGridRatio =
     RegisterRatio("influences_grid_vs_literal", "BM_InfluencesGridLiteral/iterations:1/manual_time",
-                  "BM_InfluencesGrid/iterations:3");
+                  "BM_InfluencesGrid/iterations:3/real_time");
 
 #ifdef FITLOOM_HAVE_NANOFLANN
 struct Cloud {
@@ -123,17 +142,11 @@ struct Cloud {
 using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Cloud>,
                                                    Cloud, 3, std::uint32_t>;
 
-// The scan's job by k-d tree: the five nearest (ties by index), then the radius candidates in
-// ascending index order, weighed and normalised as the scan does.
-InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
-                                const std::vector<Vector>& clothing) {
-    Cloud cloud{figure};
-    KdTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
-    tree.buildIndex();
-    InfluenceTable table;
-    table.reserve(clothing.size());
+void KdTreeRange(const std::vector<Vector>& figure, const std::vector<Vector>& clothing,
+                 const KdTree& tree, std::size_t begin, std::size_t end, InfluenceTable& table) {
     std::vector<std::pair<std::uint32_t, double>> matches;
-    for (const Vector& p : clothing) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const Vector& p = clothing[i];
         const double query[3] = {p.x, p.y, p.z};
         std::uint32_t nearest[5];
         double squared[5];
@@ -169,12 +182,27 @@ InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
             average *= 2.0;
         }
         NormalizeWeights(list);
-        table.push_back(std::move(list));
+        table[i] = std::move(list);
     }
+}
+
+// The scan's job by k-d tree: the five nearest (ties by index), then the radius candidates in
+// ascending index order, weighed and normalised as the scan does. Through ParallelFor with its
+// threads, as ours.
+InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
+                                const std::vector<Vector>& clothing) {
+    Cloud cloud{figure};
+    KdTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    tree.buildIndex();
+    InfluenceTable table(clothing.size());
+    platform::ParallelFor(clothing.size(), 32, [&](std::size_t begin, std::size_t end) {
+        KdTreeRange(figure, clothing, tree, begin, end, table);
+    });
     return table;
 }
 
-void BM_InfluencesKdTree(benchmark::State& state) {
+void RunKdTree(benchmark::State& state, int threads) {
+    platform::SetWorkerThreads(threads);
     const Meshes& data = Data();
     InfluenceTable table;
     for (auto _ : state) {
@@ -183,17 +211,31 @@ void BM_InfluencesKdTree(benchmark::State& state) {
     }
     // Same table as ours, or the ratio compares different work.
     InfluenceTable ours;
-    ComputeInfluencesByScan(data.figure, data.shirt, ours, InfluenceReports{});
+    ComputeInfluencesByScan(data.figure, data.shirt, ours, ReportSink{});
     std::size_t differing = 0;
     for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != table[i];
+    platform::SetWorkerThreads(0);
     state.SetLabel(Counts() + ", " + std::to_string(differing) + " lists differ from the scan's");
 }
 
-BENCHMARK(BM_InfluencesKdTree)->Unit(benchmark::kMillisecond)->Iterations(3);
-const bool kScanKd = RegisterRatio("influences_scan_vs_kdtree", "BM_InfluencesKdTree/iterations:3",
-                                   "BM_InfluencesScan/iterations:3");
-const bool kGridKd = RegisterRatio("influences_grid_vs_kdtree", "BM_InfluencesKdTree/iterations:3",
-                                   "BM_InfluencesGrid/iterations:3");
+void BM_InfluencesKdTree(benchmark::State& state) {
+    RunKdTree(state, 1);
+}
+void BM_InfluencesKdTreeAllCores(benchmark::State& state) {
+    RunKdTree(state, 0);
+}
+
+BENCHMARK(BM_InfluencesKdTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_InfluencesKdTreeAllCores)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+const bool kKdParallel = RegisterRatio("influences_vs_kdtree_parallel",
+                                       "BM_InfluencesKdTreeAllCores/iterations:5/real_time",
+                                       "BM_InfluencesScanAllCores/iterations:5/real_time");
+const bool kScanKd =
+    RegisterRatio("influences_scan_vs_kdtree", "BM_InfluencesKdTree/iterations:3/real_time",
+                  "BM_InfluencesScan/iterations:3/real_time");
+const bool kGridKd =
+    RegisterRatio("influences_grid_vs_kdtree", "BM_InfluencesKdTree/iterations:3/real_time",
+                  "BM_InfluencesGrid/iterations:3/real_time");
 #endif
 
 // The influence file of the whole shirt, written once.
@@ -202,7 +244,7 @@ const std::string& InfluenceFilePath() {
         std::string native =
             (std::filesystem::temp_directory_path() / "fitloom-bench-influences.inf").string();
         InfluenceTable table;
-        ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+        ComputeInfluencesByScan(Data().figure, Data().shirt, table, ReportSink{});
         if (!WriteInfluenceFile(platform::FromNativePath(native), table))
             std::fprintf(stderr, "could not write %s\n", native.c_str());
         return platform::FromNativePath(native);
@@ -221,7 +263,7 @@ void BM_InfRead(benchmark::State& state) {
     const std::string& path = InfluenceFilePath();
     for (auto _ : state) {
         InfluenceTable table;
-        GetInfluences(path, data.figure, data.shirt, table, false, false, InfluenceReports{});
+        GetInfluences(path, data.figure, data.shirt, table, false, false, ReportSink{});
         benchmark::DoNotOptimize(table.data());
     }
     state.SetLabel(FileLabel());
@@ -242,7 +284,7 @@ void BM_InfLineCopy(benchmark::State& state) {
 
 void BM_InfWrite(benchmark::State& state) {
     InfluenceTable table;
-    ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+    ComputeInfluencesByScan(Data().figure, Data().shirt, table, ReportSink{});
     const std::string path = InfluenceFilePath() + ".written";
     for (auto _ : state) benchmark::DoNotOptimize(WriteInfluenceFile(path, table));
     std::filesystem::remove(platform::ToNativePath(path));

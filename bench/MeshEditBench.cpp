@@ -1,8 +1,8 @@
 // Welding a garment whose faces each carry their own copies of the corner positions (as meshes
 // exported with split vertices are), at the pipeline's default tolerance: our hash-grid weld
 // beside the literal search over the kept positions (the same map and positions, checked before
-// timing). The literal search is quadratic, so the comparison runs on 40,000 vertices; ours also
-// runs on 1,000,000.
+// timing). The literal search is quadratic, so the comparison runs on 40,000 vertices (and on the
+// same with one stray vertex far out, 40,001); ours also runs on 1,000,000.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -51,20 +51,32 @@ WavefrontOBJ SplitTube(std::size_t quads) {
     return mesh;
 }
 
+// The tube with one stray vertex far out, as one bad vertex of a garment leaves it: the extent
+// grows a million times, the welding work does not.
+WavefrontOBJ WithStray(WavefrontOBJ mesh) {
+    mesh.vertices.push_back({1e6, 0, 0});
+    return mesh;
+}
+
 const WavefrontOBJ& Tube(std::size_t vertices) {
     static const WavefrontOBJ small = SplitTube(40000 / 4);
     static const WavefrontOBJ large = SplitTube(1000000 / 4);
+    static const WavefrontOBJ stray = WithStray(small);
+    if (vertices == stray.vertices.size())
+        return stray;
     return vertices == small.vertices.size() ? small : large;
 }
 
 void CheckSameAsLiteral() {
     static const bool checked = [] {
-        WavefrontOBJ ours = Tube(40000);
-        const std::vector<std::int32_t> map = ours.Weld(kTolerance);
-        const literal::WeldResult reference = literal::Weld(Tube(40000).vertices, kTolerance);
-        if (map != reference.map || ours.vertices != reference.kept)
-            throw std::runtime_error("the weld differs from the literal one");
-        std::printf("weld: %zu vertices -> %zu\n", map.size(), ours.vertices.size());
+        for (std::size_t count : {40000, 40001}) {
+            WavefrontOBJ ours = Tube(count);
+            const std::vector<std::int32_t> map = ours.Weld(kTolerance);
+            const literal::WeldResult reference = literal::Weld(Tube(count).vertices, kTolerance);
+            if (map != reference.map || ours.vertices != reference.kept)
+                throw std::runtime_error("the weld differs from the literal one");
+            std::printf("weld: %zu vertices -> %zu\n", map.size(), ours.vertices.size());
+        }
         return true;
     }();
     (void)checked;
@@ -92,10 +104,17 @@ void BM_Weld(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_WeldLiteral)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Weld)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WeldLiteral)->Arg(40000)->Arg(40001)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Weld)
+    ->Arg(40000)
+    ->Arg(40001)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 const bool kRatios =
     RegisterRatio("weld_vs_literal", "BM_WeldLiteral/40000/real_time", "BM_Weld/40000/real_time");
+const bool kOutlierRatio = RegisterRatio(
+    "weld_outlier_vs_literal", "BM_WeldLiteral/40001/real_time", "BM_Weld/40001/real_time");
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Globals.h"
+#include "engine/ParallelInfluences.h"
 #include "engine/PointGrid.h"
 #include "engine/RemainingTimeDisplay.h"
 
@@ -31,10 +31,12 @@ double Margin(double radius, const Vector& p) {
 
 // Answers the scan for one clothing vertex after another. Candidates come from a grid instead
 // of from every template vertex; every test on them is the scan's own, and the lists are put
-// back into ascending template index, so the results are the scan's to the bit.
+// back into ascending template index, so the results are the scan's to the bit. What it keeps
+// from one vertex to the next only speeds the search, so each thread may have its own.
 class ScanSearch {
   public:
-    explicit ScanSearch(const std::vector<Vector>& figure) : figure_(figure), grid_(figure) {}
+    ScanSearch(const std::vector<Vector>& figure, const PointGrid& grid)
+        : figure_(figure), grid_(grid) {}
 
     InfluenceList For(const Vector& p) {
         Nearby nearest[kSlots];
@@ -185,7 +187,7 @@ class ScanSearch {
     }
 
     const std::vector<Vector>& figure_;
-    PointGrid grid_;
+    const PointGrid& grid_;
     Vector lastPoint_;
     double lastReach_ = -1.0;
     std::vector<influence> scratch_;
@@ -195,32 +197,23 @@ class ScanSearch {
 
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences) {
-    ComputeInfluencesByScan(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
-}
-
-void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
-                             const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports) {
+                             InfluenceTable& influences, const ReportSink& reports) {
     ComputeInfluencesByScan(figureVertices, clothingVertices, influences, reports,
                             std::numeric_limits<std::size_t>::max());
 }
 
 bool ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports,
+                             InfluenceTable& influences, const ReportSink& reports,
                              std::size_t maxInfluences) {
-    influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterCaptionAndBar);
-    ScanSearch search(figureVertices);
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
-        display.Step(i);
-        influences.push_back(search.For(clothingVertices[i]));
-        total += influences.back().size();
-        if (total > maxInfluences)
-            return false;
-    }
-    return true;
+    const PointGrid grid(figureVertices);
+    InfluenceListSteps steps;
+    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceList* out) {
+        ScanSearch search(figureVertices, grid);
+        for (std::size_t i = begin; i < end; ++i) out[i - begin] = search.For(clothingVertices[i]);
+    };
+    steps.progress = [&](std::size_t done) { display.Step(done); };
+    return ComputeInfluenceLists(clothingVertices.size(), steps, influences, maxInfluences);
 }

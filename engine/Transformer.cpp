@@ -6,7 +6,7 @@
 #include <limits>
 #include <tuple>
 
-#include "app/Globals.h"
+#include "engine/ParallelInfluences.h"
 #include "engine/RemainingTimeDisplay.h"
 
 namespace {
@@ -298,17 +298,13 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
     return held;
 }
 
-InfluenceList Transformer::InfluencesForPoint(const Vector& point) const {
-    return InfluencesForPoint(point, ReportsToForm(MainForm));
-}
-
 InfluenceList Transformer::InfluencesForPoint(const Vector& point,
-                                              const InfluenceReports& reports) const {
+                                              const ReportSink& reports) const {
     Scratch scratch;
     return InfluencesForPoint(point, reports, scratch);
 }
 
-InfluenceList Transformer::InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+InfluenceList Transformer::InfluencesForPoint(const Vector& point, const ReportSink& reports,
                                               Scratch& scratch) const {
     reports.SetStatusText("Scaling factor");
     Vector nearest[kNearest];
@@ -394,33 +390,32 @@ double Transformer::FarthestDistance(const Vector& point) const {
 
 void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
                                     const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences) {
-    ComputeInfluences(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
-}
-
-void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
-                                    const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences, const InfluenceReports& reports) {
+                                    InfluenceTable& influences, const ReportSink& reports) {
     ComputeInfluences(figureVertices, clothingVertices, influences, reports,
                       std::numeric_limits<std::size_t>::max());
 }
 
 bool Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
                                     const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences, const InfluenceReports& reports,
+                                    InfluenceTable& influences, const ReportSink& reports,
                                     std::size_t maxInfluences) {
     Build(figureVertices);
-    influences.reserve(influences.size() + clothingVertices.size());
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterBarOnly);
-    Scratch scratch;
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < clothingVertices.size(); ++i) {
-        display.Step(i);
-        influences.push_back(InfluencesForPoint(clothingVertices[i], reports, scratch));
-        total += influences.back().size();
-        if (total > maxInfluences)
-            return false;
+    InfluenceListSteps steps;
+    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceList* out) {
+        Scratch scratch;
+        const ReportSink silent;
+        for (std::size_t i = begin; i < end; ++i)
+            out[i - begin] = InfluencesForPoint(clothingVertices[i], silent, scratch);
+    };
+    steps.progress = [&](std::size_t done) { display.Step(done); };
+    const bool bounded =
+        ComputeInfluenceLists(clothingVertices.size(), steps, influences, maxInfluences);
+    // The threads report nothing: the captions of a point, once, as the last point left them.
+    if (!clothingVertices.empty()) {
+        for (const char* caption : {"Scaling factor", "Get influences", "Calc total", "Normalize"})
+            reports.SetStatusText(caption);
     }
-    return true;
+    return bounded;
 }

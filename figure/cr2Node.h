@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "figure/AddMorphOptions.h"
+#include "platform/ReportSink.h"
 
 class cr2LineStream;
 class WavefrontOBJ;
@@ -43,8 +44,8 @@ class cr2Node {
     // copying every line to the working copy dataFolder + "\figures\temp.cr2" as it goes.
     // Sets isRoot, resFilePath, objFileName and figureNum and links the parents.
     // False with error set to "Could not open file.", "Input file error." or
-    // "No subnodes in root."; error is left alone on success.
-    bool LoadCr2File(const std::string& path, std::string& error);
+    // "No subnodes in root."; error is left alone on success. Status and progress go to reports.
+    bool LoadCr2File(const std::string& path, std::string& error, const ReportSink& reports = {});
 
     // Writes this (root) node's tree with CR LF line ends, through a temporary file renamed
     // into place. False, and any old file untouched, when the file could not be written whole.
@@ -107,18 +108,20 @@ class cr2Node {
     // over every member of baseMesh but its vertices. A block already there under the same name
     // is replaced in place. Returns "" on success, or why nothing was changed.
     // groupsWithoutActor, when given, gets the groups that had deltas but found no actor (or no
-    // channels in it) to hold them.
+    // channels in it) to hold them. Status and progress go to reports.
     [[nodiscard]] std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                                        const std::string& morphName, std::int32_t figureNumber,
                                        const AddMorphOptions& options,
-                                       std::vector<std::string>* groupsWithoutActor = nullptr);
+                                       std::vector<std::string>* groupsWithoutActor = nullptr,
+                                       const ReportSink& reports = {});
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
     // when the file gives no vertices.
     [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh,
                                                   const std::string& morphPath,
                                                   const std::string& morphName,
                                                   std::int32_t figureNumber,
-                                                  const AddMorphOptions& options);
+                                                  const AddMorphOptions& options,
+                                                  const ReportSink& reports = {});
     // Adds the deltas of every "targetGeom <morphName>" below this node to moved, each vertex
     // only while it still sits at its baseMesh position (so the first delta in tree order wins).
     // baseMesh's groupVertices give the body parts' vertex lists. Needs valid parent links (a

@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ReportSink.h"
 
 namespace {
 
@@ -106,12 +105,12 @@ void ConvertUnits(std::vector<Vector>& vertices) {
 }
 
 std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::vector<Vector>& base,
-                                const std::string& morphName) {
-    ShowStatus(MainForm, "Adding " + morphName + " morph: Calculating Differences...");
+                                const std::string& morphName, const ReportSink& reports) {
+    reports.ShowStatus("Adding " + morphName + " morph: Calculating Differences...");
     std::vector<Vector> deltas(base.size());
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (i % 100 == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(base.size()));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(base.size()));
         deltas[i] = morphed[i] - base[i];
     }
     return deltas;
@@ -119,14 +118,14 @@ std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::v
 
 // The deltas block of one body part, with the count of its lines.
 cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
-                    const std::vector<Vector>& deltas, std::size_t& lineCount) {
+                    const std::vector<Vector>& deltas, std::size_t& lineCount,
+                    const ReportSink& reports) {
     cr2Node block = Line("deltas");
     lineCount = 0;
     std::size_t position = 0;
     for (const auto& [vertex, used] : partVertices) {
         if (position % 100 == 0)
-            SetProgress(MainForm,
-                        static_cast<double>(position) / static_cast<double>(deltas.size()));
+            reports.SetProgress(static_cast<double>(position) / static_cast<double>(deltas.size()));
         const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
         if (delta.Length() > kDeltaEpsilon) {
             AppendLine(block, DeltaLine(position, delta));
@@ -142,7 +141,8 @@ cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
 std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                               const std::string& morphName, std::int32_t figureNumber,
                               const AddMorphOptions& options,
-                              std::vector<std::string>* groupsWithoutActor) {
+                              std::vector<std::string>* groupsWithoutActor,
+                              const ReportSink& reports) {
     if (!isRoot)
         return "Cannot add morphs to a non-root cr2 node.";
     // Deltas are matched to base vertices by index; a mesh of another size would misplace them.
@@ -158,7 +158,7 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
     morphMesh = baseMesh;
     morphMesh.vertices = std::move(morphVertices);
     work.vertices = options.computeDifferences
-                        ? Differences(morphMesh.vertices, baseMesh.vertices, morphName)
+                        ? Differences(morphMesh.vertices, baseMesh.vertices, morphName, reports)
                         : morphMesh.vertices;
     work.BuildGroupVertices();
 
@@ -166,16 +166,16 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
     const std::size_t groupCount = morphMesh.groups.size();
     for (std::size_t s = 0; s < groupCount; ++s) {
         const std::string& group = morphMesh.groups[s];
-        SetStatusCaption(MainForm, "Adding " + morphName + " morph: " + group + "...");
-        SetProgress(MainForm, static_cast<double>(s) / static_cast<double>(groupCount));
+        reports.SetStatusText("Adding " + morphName + " morph: " + group + "...");
+        reports.SetProgress(static_cast<double>(s) / static_cast<double>(groupCount));
         cr2Node block = MorphTargetHead(morphName, figureNumber, options);
-        ShowStatus(MainForm, "Adding " + morphName + " morph: " + group + " - creating deltas...");
+        reports.ShowStatus("Adding " + morphName + " morph: " + group + " - creating deltas...");
 
         const auto part = work.groupVertices.find(group);
         if (part == work.groupVertices.end())
             continue;
         std::size_t lineCount = 0;
-        cr2Node deltas = DeltasBlock(part->second, work.vertices, lineCount);
+        cr2Node deltas = DeltasBlock(part->second, work.vertices, lineCount, reports);
         if (lineCount == 0)
             continue;
         anyTarget = true;
@@ -198,10 +198,11 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
 std::string cr2Node::AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
                                          const std::string& morphName, std::int32_t figureNumber,
-                                         const AddMorphOptions& options) {
+                                         const AddMorphOptions& options,
+                                         const ReportSink& reports) {
     WavefrontOBJ morphMesh;
-    morphMesh.Load(morphPath, false);
+    morphMesh.Load(morphPath, false, reports);
     if (morphMesh.vertices.empty())
         return "Error opening morph file " + morphPath;
-    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, options);
+    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, options, nullptr, reports);
 }

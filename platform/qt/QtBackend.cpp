@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/DateTime.h"
 #include "platform/Path.h"
 #include "platform/qt/QtControlPeer.h"
 #include "platform/qt/QtDialogs.h"
@@ -17,6 +18,13 @@
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/Application.h"
+
+namespace {
+
+// About two frames of a common screen: the bar still moves smoothly.
+constexpr double kDrawIntervalSeconds = 0.030;
+
+}  // namespace
 
 QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     // The model decides when the program ends: closing the main form terminates it.
@@ -144,16 +152,23 @@ bool QtBackend::ExecuteSaveDialog(TFileDialog& dialog) {
     return qtui::RunFileDialog(DialogParent(), dialog, true);
 }
 
+// Draws the control's whole window, so that what a skipped repaint left is shown too; what the
+// last skipped one left is drawn by the next drawing one or when the event loop runs again.
 void QtBackend::Repaint(TControl& control) {
+    const double now = platform::MonotonicSeconds();
+    if (!newContent_ && now - lastDrawSeconds_ < kDrawIntervalSeconds)
+        return;
+    newContent_ = false;
+    lastDrawSeconds_ = now;
     if (QWidget* widget = WidgetOf(control); widget != nullptr && widget->isVisible())
-        widget->repaint();
+        widget->window()->repaint();
     // Pending paints and layout, but no clicks or keys: long work must not be interrupted.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtBackend::BringToFront(TForm& form) {
     QWidget* window = WidgetOf(form);
-    if (window == nullptr || !window->isVisible())
+    if (window == nullptr || !window->isVisible() || window->isActiveWindow())
         return;
     window->raise();
     window->activateWindow();

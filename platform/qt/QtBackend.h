@@ -1,7 +1,9 @@
 #pragma once
 // The real window on Qt 6 Widgets. It owns the QApplication and one widget per control, made
 // for a form's whole control tree when the form is first shown (or realized), and keeps model
-// and widgets in step both ways. Long work repaints without processing input.
+// and widgets in step both ways. Long work repaints without processing input, and at most every
+// ~30 ms unless it shows new content beyond a bar's position: it reports far more often than a
+// screen can show.
 //
 // Make the backend before the TApplication and let it outlive the application and its forms:
 // the models hold pointers to the peers.
@@ -41,6 +43,9 @@ class QtBackend : public UiBackend {
     void RunUserAction(const std::function<void()>& action);
     // Ends the modal loops whose form has its result or is hidden.
     void CheckModalLoops();
+    // A peer shows something new that is to be drawn at the next repaint, not only within the
+    // drawing interval (a bar's moves alone wait for it).
+    void NoteNewContent() { newContent_ = true; }
 
     void RunMessageLoop() override;
     void Terminate() override;
@@ -72,4 +77,6 @@ class QtBackend : public UiBackend {
     std::map<const TForm*, std::unique_ptr<qtui::QtFormPeer>> forms_;
     std::vector<ModalLoop> modalLoops_;
     bool terminated_ = false;
+    bool newContent_ = false;
+    double lastDrawSeconds_ = -1e300;
 };

@@ -85,8 +85,12 @@ QtProgressBarPeer::QtProgressBarPeer(QtBackend& backend, TProgressBar& bar, QWid
 }
 
 void QtProgressBarPeer::ApplyOwn() {
+    // The bar would draw itself at once on every visible move; with updates held it only asks
+    // to be drawn, and the backend's repaints decide when.
+    view_->setUpdatesEnabled(false);
     view_->setRange(bar_.Min(), bar_.Max());
     view_->setValue(bar_.Position());
+    view_->setUpdatesEnabled(true);
 }
 
 QtListViewPeer::QtListViewPeer(QtBackend& backend, TListView& list, QWidget* parent)

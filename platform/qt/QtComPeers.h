@@ -47,6 +47,7 @@ class QtProgressBarPeer : public QtControlPeer {
 
   protected:
     void ApplyOwn() override;
+    bool DrawnWithinInterval() const override { return true; }
 
   private:
     TProgressBar& bar_;

@@ -26,6 +26,8 @@ void QtControlPeer::StateChanged() {
         ApplyVisibility();
     }
     updating_ = wasUpdating;
+    if (!DrawnWithinInterval())
+        backend_.NoteNewContent();
 }
 
 void QtControlPeer::ApplyGeometry() {

@@ -38,6 +38,8 @@ class QtControlPeer : public QObject, public ComponentPeer {
     // Which palette role the model's Color paints: the face (labels, boxes) or the editable
     // area (edits, lists); buttons keep the style's.
     virtual Background BackgroundRole() const { return Background::None; }
+    // A control whose changes alone need not be drawn at once (a bar that long work moves).
+    virtual bool DrawnWithinInterval() const { return false; }
 
     // Runs a user action unless the widget is being updated from the model, then brings the
     // widget back in step (the model may have refused or changed the input).

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
-#include "app/MainForm.h"
 #include "engine/FigureBodyGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/LiteralWeld.h"
 #include "tests/support/ObjText.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
@@ -178,12 +178,14 @@ TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
 }
 
 // Random points with many exact and near duplicates at the tolerance's scale; each set is welded
-// by the mesh and by the literal search.
+// by the mesh and by the literal search. A stray vertex far out (first, and again halfway)
+// stretches the extent far beyond the cloud's.
 struct RandomWeldCase {
     std::uint64_t seed;
     double tolerance;
     double spread;  // of the duplicates around their originals, in tolerances
     double side;    // of the cube
+    std::optional<Vector> stray = std::nullopt;
 };
 
 class WeldAgainstLiteral : public testing::TestWithParam<RandomWeldCase> {};
@@ -192,7 +194,11 @@ TEST_P(WeldAgainstLiteral, GivesTheSameMapAndPositions) {
     const RandomWeldCase& c = GetParam();
     synthetic::Random random(c.seed);
     std::vector<Vector> points;
+    if (c.stray)
+        points.push_back(*c.stray);
     while (points.size() < 3000) {
+        if (c.stray && points.size() == 1500)
+            points.push_back(*c.stray + Vector{0.5 * c.tolerance, 0, 0});
         const std::size_t kind = random.Below(4);
         if (kind == 0 || points.empty()) {
             points.push_back({random.Uniform(-c.side, c.side), random.Uniform(-c.side, c.side),
@@ -217,7 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RandomWeldCase{1, 1e-7, 1.5, 1.0}, RandomWeldCase{2, 1e-7, 1.5, 1e-6},
                     RandomWeldCase{3, 0.05, 1.2, 1.0}, RandomWeldCase{4, 1.0, 1.0, 10.0},
                     RandomWeldCase{5, 1e-7, 1.0, 1e6}, RandomWeldCase{6, 1e-300, 1.5, 1e-290},
-                    RandomWeldCase{7, 1e-3, 3.0, 1e-3}));
+                    RandomWeldCase{7, 1e-3, 3.0, 1e-3},
+                    RandomWeldCase{8, 1e-7, 1.5, 1.0, Vector{1e6, 0, 0}},
+                    RandomWeldCase{9, 1e-7, 1.5, 1e-6, Vector{-1e6, 3e5, 1e6}},
+                    RandomWeldCase{10, 1e-7, 1.5, 1e20}, RandomWeldCase{11, 1e-7, 1.5, 1e305},
+                    RandomWeldCase{12, 1e-7, 1.5, 1.0, Vector{1e305, 0, 0}},
+                    RandomWeldCase{13, 1e300, 1.0, 1e300}));
 
 // --- Weld map on a morph target -------------------------------------------------------------
 
@@ -283,9 +294,10 @@ const char* const kGroups =
     "PLANE\nskirtLeft\n1 0 0 0 0 0 -1 0 0\nskirtRight\nbody\n\n";
 
 // Regrouping by a figure's groups.txt, as the conversion does it.
-void RegroupByFile(WavefrontOBJ& mesh, const std::string& path, bool skirtMode) {
+void RegroupByFile(WavefrontOBJ& mesh, const std::string& path, bool skirtMode,
+                   const ReportSink& reports = {}) {
     FigureBodyGroups bodyGroups;
-    mesh.Regroup(bodyGroups, path, skirtMode);
+    mesh.Regroup(bodyGroups, path, skirtMode, reports);
 }
 
 class RegroupTest : public testing::Test {
@@ -406,34 +418,39 @@ INSTANTIATE_TEST_SUITE_P(Garments, RegroupKitGarment,
                                          KitGarmentCase{"SkirtOutsideSkirtMode", true, false}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
-// --- What the edits report on the main window -----------------------------------------------
+// --- What the edits report ------------------------------------------------------------------
 
-class MeshEditReports : public ShellTest {};
+class MeshEditReports : public testing::Test {
+  protected:
+    TempFolder folder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
+};
 
 TEST_F(MeshEditReports, WeldShowsItsStepsAndMovesTheBarEveryHundred) {
     std::vector<Vector> points;
     for (int i = 0; i < 300; ++i) points.push_back({i * 1.0, 0, 0});
     WavefrontOBJ mesh = PointMesh(points);  // 100 faces
-    const int before = Backend().RepaintCount(MainForm->ProgressBar);
-    mesh.Weld(1e-7);
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Welding - updating face vertices");
-    EXPECT_EQ(Backend().RepaintCount(MainForm->ProgressBar) - before, 3 + 1);
+    const int before = recorder_.Count("progress: ");
+    mesh.Weld(1e-7, reports_);
+    EXPECT_EQ(recorder_.Caption(), "Welding - updating face vertices");
+    EXPECT_EQ(recorder_.Count("progress: ") - before, 3 + 1);
 }
 
 TEST_F(MeshEditReports, RegroupLogsAMissingFileAndFacesItsGroupsWillNotWrite) {
     WriteFile(folder_.Path() + "\\groups.txt", kGroups);
     WavefrontOBJ kept = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    RegroupByFile(kept, folder_.Path() + "\\none.txt", false);
+    RegroupByFile(kept, folder_.Path() + "\\none.txt", false, reports_);
     WavefrontOBJ far = PointMesh({{10, 0, 0}, {10.1, 0, 0}, {10, 0.1, 0}});
     far.faces.push_back(far.faces[0]);
     far.faceGroups.push_back("g");
     far.faceMaterials.push_back("m");
-    RegroupByFile(far, folder_.Path() + "\\groups.txt", false);
+    RegroupByFile(far, folder_.Path() + "\\groups.txt", false, reports_);
     WriteFile(folder_.Path() + "\\broken.txt", "SPHERE\nbody\n0 0 0 100\nSPHERE\nbad\n1 x\n");
     WavefrontOBJ broken = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    RegroupByFile(broken, folder_.Path() + "\\broken.txt", false);
+    RegroupByFile(broken, folder_.Path() + "\\broken.txt", false, reports_);
 
-    const std::string log = folder_.Read("debug.txt");
+    const std::string log = recorder_.LogText();
     EXPECT_NE(log.find("\tCould not read " + folder_.Path() +
                        "\\none.txt; the clothing keeps its own groups\r\n"),
               std::string::npos)

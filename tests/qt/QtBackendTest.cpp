@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/DateTime.h"
 #include "platform/Path.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtText.h"
@@ -558,6 +559,55 @@ TEST_F(QtBackendTest, ShowAndHideFollowTheModel) {
     EXPECT_TRUE(View<QWidget>(*form_)->isVisible());
     form_->Hide();
     EXPECT_FALSE(View<QWidget>(*form_)->isVisible());
+}
+
+// Counts the paint events a widget receives (a window's: each drawing of it).
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Long work moves the bar far more often than a screen shows: the window is drawn at most once
+// per interval while only the bar moved, a new status text at once, and each time as the model
+// stands. The model keeps every value it is given.
+TEST_F(QtBackendTest, LongWorkDrawsTheBarWithinAnIntervalAndNewTextAtOnce) {
+    form_->Show();
+    QCoreApplication::processEvents();
+    double now = platform::MonotonicSeconds();
+    platform::SetMonotonicSourceForTesting([&now] { return now; });
+    auto* bar = View<QProgressBar>(*form_->Progress);
+    auto* label = View<QLabel>(*form_->StatusLbl);
+    PaintCounter windowPaints(*View<QWidget>(*form_)), labelPaints(*label);
+
+    form_->StatusLbl->SetCaption("Welding");
+    form_->Repaint();
+    EXPECT_EQ(windowPaints.count, 1);
+    EXPECT_EQ(labelPaints.count, 1);
+    for (int position = 1; position <= 50; ++position) {
+        form_->Progress->SetPosition(position);
+        EXPECT_EQ(form_->Progress->Position(), position);
+        form_->Progress->Repaint();
+        form_->Repaint();
+    }
+    EXPECT_EQ(windowPaints.count, 1);
+
+    now += 0.031;
+    form_->Progress->Repaint();
+    EXPECT_EQ(windowPaints.count, 2);
+    EXPECT_EQ(bar->value(), 50);
+
+    form_->StatusLbl->SetCaption("Regrouping");
+    form_->Repaint();
+    EXPECT_EQ(labelPaints.count, 2);
+    EXPECT_EQ(label->text(), "Regrouping");
+    platform::SetMonotonicSourceForTesting({});
 }
 
 TEST_F(QtBackendTest, ClosingTheMainWindowEndsTheLoop) {

@@ -1,9 +1,11 @@
 #include "tools/figurekit/FigureKit.h"
+#include "app/FigureVertexList.h"
 
 #include "app/Globals.h"
 #include "geometry/VertexListName.h"
 #include "tools/figurekit/BodyTemplate.h"
 #include "tools/figurekit/Cr2Text.h"
+#include "tools/figurekit/Densify.h"
 #include "tools/figurekit/FixMorphs.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/GroupsFile.h"
@@ -230,7 +232,8 @@ class KitWriter {
         const struct {
             Garment garment;
             unsigned char r, g, b;
-        } garments[] = {{MakeShirt(skeleton), 60, 90, 170}, {MakeSkirt(skeleton), 160, 50, 80}};
+        } garments[] = {{Densified(MakeShirt(skeleton), o_.shirtDensity), 60, 90, 170},
+                        {MakeSkirt(skeleton), 160, 50, 80}};
         for (const auto& [garment, r, g, b] : garments) {
             out_.Mesh(geometries + "\\" + garment.name + ".obj", garment.mesh);
             out_.Text(library + "\\" + garment.name + ".cr2",

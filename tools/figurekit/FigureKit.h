@@ -21,6 +21,7 @@ struct KitOptions {
     std::string runtimeFolder;  // Windows form, as runtime_list.txt names it; created when missing
     bool lowOnly = false;       // only the Low quality: small and fast, for unit tests
     std::uint64_t seed = 1;     // varies the templates' fine surface noise
+    int shirtDensity = 1;       // each quad of the shirt split into n x n (Densify.h)
 };
 
 struct KitResult {
