@@ -10,11 +10,13 @@
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ParallelFor.h"
 
 namespace {
 
 // A delta no longer than this moves nothing and gets no line.
 constexpr double kDeltaEpsilon = 1e-12;
+constexpr std::size_t kLinesPerRange = 256;
 
 cr2Node Line(std::string text) {
     cr2Node node;
@@ -117,22 +119,38 @@ std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::v
     return deltas;
 }
 
+// The delta line of every vertex of a body part, in the part's order, formatted on every core;
+// "" where the delta moves nothing.
+std::vector<std::string> DeltaLines(const std::map<std::int32_t, bool>& partVertices,
+                                    const std::vector<Vector>& deltas) {
+    std::vector<const Vector*> partDeltas;
+    partDeltas.reserve(partVertices.size());
+    for (const auto& [vertex, used] : partVertices)
+        partDeltas.push_back(&deltas[static_cast<std::size_t>(vertex)]);
+    std::vector<std::string> lines(partDeltas.size());
+    platform::ParallelFor(lines.size(), kLinesPerRange, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t position = begin; position < end; ++position) {
+            if (partDeltas[position]->Length() > kDeltaEpsilon)
+                lines[position] = DeltaLine(position, *partDeltas[position]);
+        }
+    });
+    return lines;
+}
+
 // The deltas block of one body part, with the count of its lines.
 cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
                     const std::vector<Vector>& deltas, std::size_t& lineCount) {
     cr2Node block = Line("deltas");
     lineCount = 0;
-    std::size_t position = 0;
-    for (const auto& [vertex, used] : partVertices) {
+    std::vector<std::string> lines = DeltaLines(partVertices, deltas);
+    for (std::size_t position = 0; position < lines.size(); ++position) {
         if (position % 100 == 0)
             SetProgress(MainForm,
                         static_cast<double>(position) / static_cast<double>(deltas.size()));
-        const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
-        if (delta.Length() > kDeltaEpsilon) {
-            AppendLine(block, DeltaLine(position, delta));
+        if (!lines[position].empty()) {
+            AppendLine(block, std::move(lines[position]));
             ++lineCount;
         }
-        ++position;
     }
     return block;
 }
