@@ -1,4 +1,5 @@
 #include "app/FigureCatalogue.h"
+#include "app/FigureVertexList.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,8 @@
 // Shell globals, set when the main window is created and valid until the program ends.
 #include <string>
 
-extern std::string dataFolder;        // the working directory at start-up, Windows form
+#include "platform/DataFolder.h"  // dataFolder, the working directory at start-up
+
 extern std::string helpFolder;        // dataFolder + "\help"
 extern std::string errorFolder;       // dataFolder + "\error"
 extern std::string scrambleAlphabet;  // forms the names of the vertex-list files

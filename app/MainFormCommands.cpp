@@ -5,10 +5,9 @@
 
 #include "app/FixMorphWeights.h"
 #include "app/MainForm.h"
+#include "app/WindowRuns.h"
 #include "app/forms/AdminForm.h"
 #include "app/forms/SettingsForm.h"
-#include "engine/AddMorphs.h"
-#include "engine/ConvertClothing.h"
 #include "platform/Path.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FormReports.h"
+#include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "app/forms/MorphForm.h"
@@ -18,7 +20,7 @@ void TMainForm::MorphBtnClick(TObject*) {
         std::string error;
         // A file that does not load gives no names, and is read again at the next opening, so
         // a mended file shows its morphs.
-        const bool loaded = clothing.LoadCr2File(path, error);
+        const bool loaded = clothing.LoadCr2File(path, error, ReportsToForm(MainForm));
         morphCachePath = loaded ? path : std::string();
         transferMorphNames = clothing.GetMorphNames();
         transferMorphFlags.assign(transferMorphNames.size(), true);

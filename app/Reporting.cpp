@@ -35,13 +35,6 @@ int BarPosition(double fraction) {
     return static_cast<int>(position);
 }
 
-std::string ZeroPadded(unsigned value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
 }  // namespace
 
 void ShowStatus(TMainForm* form, const std::string& text) {
@@ -102,15 +95,4 @@ void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std
     ErrorForm->ErrorLbl->SetCaption(text);
     ErrorForm->topicPath = topicPath;
     ErrorForm->ShowModal();
-}
-
-std::string FormatElapsedTime(TDateTime duration) {
-    DecodedTime time = DecodeTime(duration);
-    std::string text;
-    if (time.hours > 0)
-        text += std::to_string(time.hours) + " hours, ";
-    if (time.minutes > 0)
-        text += std::to_string(time.minutes) + " minutes, ";
-    text += std::to_string(time.seconds) + "." + ZeroPadded(time.milliseconds, 3) + " seconds";
-    return text;
 }

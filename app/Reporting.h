@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DateTime.h"
+#include "engine/ElapsedTimeText.h"  // FormatElapsedTime
 
 class TMainForm;
 
@@ -17,4 +17,3 @@ void LogLine(TMainForm* form, const std::string& text);
 void LogList(TMainForm* form, const std::string& title, const std::vector<std::string>& items);
 void ReportError(TMainForm* form, const std::string& message);
 void ReportErrorWithTopic(TMainForm* form, const std::string& message, const std::string& topic);
-std::string FormatElapsedTime(TDateTime duration);

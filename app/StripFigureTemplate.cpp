@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/FormReports.h"
+#include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/DataFileName.h"
@@ -58,7 +60,7 @@ void StripFigureTemplate(TMainForm& form) {
                              std::to_string(variant) + ".cr2";
     cr2Node figure;
     std::string error;
-    if (!figure.LoadCr2File(path, error)) {
+    if (!figure.LoadCr2File(path, error, ReportsToForm(MainForm))) {
         ReportError(&form, "Could not load target CR2file: " + error);
         return;
     }

@@ -55,8 +55,7 @@ void Run(benchmark::State& state, bool faster, int threads) {
     std::size_t influences = 0;
     for (auto _ : state) {
         InfluenceTable table;
-        GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster,
-                      InfluenceReports{});
+        GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster, ReportSink{});
         influences = 0;
         for (const InfluenceList& list : table) influences += list.size();
         benchmark::DoNotOptimize(table.data());
@@ -212,7 +211,7 @@ void RunKdTree(benchmark::State& state, int threads) {
     }
     // Same table as ours, or the ratio compares different work.
     InfluenceTable ours;
-    ComputeInfluencesByScan(data.figure, data.shirt, ours, InfluenceReports{});
+    ComputeInfluencesByScan(data.figure, data.shirt, ours, ReportSink{});
     std::size_t differing = 0;
     for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != table[i];
     platform::SetWorkerThreads(0);
@@ -245,7 +244,7 @@ const std::string& InfluenceFilePath() {
         std::string native =
             (std::filesystem::temp_directory_path() / "fitloom-bench-influences.inf").string();
         InfluenceTable table;
-        ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+        ComputeInfluencesByScan(Data().figure, Data().shirt, table, ReportSink{});
         if (!WriteInfluenceFile(platform::FromNativePath(native), table))
             std::fprintf(stderr, "could not write %s\n", native.c_str());
         return platform::FromNativePath(native);
@@ -264,7 +263,7 @@ void BM_InfRead(benchmark::State& state) {
     const std::string& path = InfluenceFilePath();
     for (auto _ : state) {
         InfluenceTable table;
-        GetInfluences(path, data.figure, data.shirt, table, false, false, InfluenceReports{});
+        GetInfluences(path, data.figure, data.shirt, table, false, false, ReportSink{});
         benchmark::DoNotOptimize(table.data());
     }
     state.SetLabel(FileLabel());
@@ -285,7 +284,7 @@ void BM_InfLineCopy(benchmark::State& state) {
 
 void BM_InfWrite(benchmark::State& state) {
     InfluenceTable table;
-    ComputeInfluencesByScan(Data().figure, Data().shirt, table, InfluenceReports{});
+    ComputeInfluencesByScan(Data().figure, Data().shirt, table, ReportSink{});
     const std::string path = InfluenceFilePath() + ".written";
     for (auto _ : state) benchmark::DoNotOptimize(WriteInfluenceFile(path, table));
     std::filesystem::remove(platform::ToNativePath(path));

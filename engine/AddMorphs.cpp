@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/Reporting.h"
-#include "app/RunningBatchJob.h"
-#include "app/forms/SettingsForm.h"
 #include "engine/ConversionPaths.h"
 #include "engine/DataFileName.h"
 #include "engine/FixMorphDelta.h"
@@ -18,17 +13,11 @@
 #include "engine/InfluenceFilePath.h"
 #include "engine/JcmFile.h"
 #include "engine/MorphClothing.h"
-#include "engine/OutputPaths.h"
-#include "engine/Thumbnails.h"
-#include "engine/WriteFailure.h"
+#include "engine/RunSteps.h"
 #include "figure/cr2Node.h"
-#include "geometry/TextUtils.h"
+#include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
-#include "platform/DateTime.h"
-#include "platform/InputFile.h"
-#include "platform/NumberText.h"
 #include "platform/Path.h"
-#include "platform/ui/Application.h"
 
 namespace {
 
@@ -37,24 +26,21 @@ namespace {
 constexpr const char* kOutputPrefixName = "Morphing";
 
 struct AddMorphsRun {
-    AddMorphsRun(TMainForm& runForm, const std::string& folder)
-        : form(runForm), dataFolder(folder) {}
+    AddMorphsRun(const AddMorphsChoices& runChoices, const std::string& folder,
+                 const RunDialogs& runDialogs, const ReportSink& runReports)
+        : choices(runChoices), dataFolder(folder), dialogs(runDialogs), reports(runReports) {}
 
-    TMainForm& form;
+    const AddMorphsChoices& choices;
     std::string dataFolder;
+    const RunDialogs& dialogs;
+    const ReportSink& reports;
     FigureInfo from;
-    std::string clothingPath;
-    std::string runtimeFolder;
-    std::string outputCr2Path;
+    ClothingAndOutput chosen;
     cr2Node clothingTree;
-    ClothingMeshPath mesh;
-    WavefrontOBJ clothing;
+    ClothingMesh clothing;
     WavefrontOBJ base;  // the From template
     InfluenceTable influences;
     std::int32_t figureNum = 0;
-    std::size_t vertexCount = 0;
-    std::size_t faceCount = 0;
-    double startSeconds = 0.0;
     std::string tempPath;
 };
 
@@ -73,161 +59,76 @@ MorphLink DialedMorph(const std::string& name) {
     return link;
 }
 
-bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error,
-          const std::string& topic = "") {
-    LogLine(&run.form, logLine);
-    if (topic.empty())
-        ReportError(&run.form, error);
-    else
-        ReportErrorWithTopic(&run.form, error, topic);
-    return false;
+bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error) {
+    return Stop(run.reports, logLine, error);
 }
 
 bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    LogLine(&form, "");
-    LogLine(&form, "Starting conversion: Add Morphs");
-    if (form.runtimes.empty())
-        return Stop(run, "Aborting conversion: no runtime directories defined.",
-                    "No Runtime directories are defined.", "no_runtime");
-    LogList(&form, "Runtime list", form.runtimes);
-    const int row = form.FromCombo->ItemIndex();
-    if (row < 0 || row >= static_cast<int>(form.fromFigureIndex.size()) ||
-        form.fromFigureIndex[row] < 0 ||
-        form.fromFigureIndex[row] >= static_cast<int>(form.figures.size()))
+    const AddMorphsChoices& choices = run.choices;
+    if (!OpenRun(run.reports, "Add Morphs", choices.runtimes))
+        return false;
+    const int row = choices.fromRow;
+    if (row < 0 || row >= static_cast<int>(choices.fromFigureIndex.size()) ||
+        choices.fromFigureIndex[row] < 0 ||
+        choices.fromFigureIndex[row] >= static_cast<int>(choices.figures.size()))
         return Stop(run, "Aborting conversion: no source figure chosen",
                     "No source figure chosen.");
-    run.from = form.figures[form.fromFigureIndex[row]];
-    LogLine(&form, "Converting from " + run.from.name);
-    return true;
-}
-
-bool FindClothingAndOutput(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    SetProgress(&form, 0);
-    run.startSeconds = platform::MonotonicSeconds();
-    SetStatusCaption(&form, "");
-    form.ProgressLbl->SetFontColor(clBlack);
-    ShowStatus(&form, "Reading clothing cr2 name.");
-    run.clothingPath = form.ClothingOpenDialog->FileName();
-    const std::string clothingFileName = FileNameOfPath(run.clothingPath);
-    LogLine(&form, "Cr2 base file name: ");
-    LogLine(&form, "\t" + clothingFileName);
-    LogLine(&form, "Clothing cr2 file: ");
-    LogLine(&form, "\t" + run.clothingPath);
-    const int runtime = FindRuntimeFolder(form.runtimes, run.clothingPath);
-    if (runtime < 0)
-        return Stop(run, "Aborting conversion: clothing not in valid runtime folder",
-                    "Clothing not in valid Runtime directory.", "clothing_not_in_runtime");
-    run.runtimeFolder = form.runtimes[runtime];
-
-    ShowStatus(&form, "Getting output cr2 name.");
-    const std::optional<std::string> output =
-        ChooseOutputCr2Path(form, run.runtimeFolder, kOutputPrefixName, clothingFileName);
-    if (!output) {
-        LogLine(&form, "User cancelled conversion while choosing cr2 save location");
-        ShowStatus(&form, "Conversion cancelled.");
-        return false;
-    }
-    run.outputCr2Path = *output;
-    LogLine(&form, "Output cr2 file name: ");
-    LogLine(&form, "\t" + run.outputCr2Path);
+    run.from = choices.figures[choices.fromFigureIndex[row]];
+    run.reports.LogLine("Converting from " + run.from.name);
     return true;
 }
 
 bool LoadClothingTree(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    ShowStatus(&form, "Loading clothing cr2 file.");
+    const ReportSink& reports = run.reports;
+    reports.ShowStatus("Loading clothing cr2 file.");
     std::string error;
-    if (!run.clothingTree.LoadCr2File(run.clothingPath, error))
+    if (!run.clothingTree.LoadCr2File(run.chosen.clothingPath, error, reports))
         return Stop(run, "Aborting conversion: could not load clothing cr2 file",
                     "Could not load clothing CR2file: " + error);
     run.figureNum = run.clothingTree.figureNum;
-    run.mesh = FindClothingMeshPath(run.runtimeFolder, run.clothingTree);
-    LogLine(&form, "Clothing object file: ");
-    LogLine(&form, "\t" + run.mesh.objPath);
-    LogLine(&form, "Clothing object base file name: ");
-    LogLine(&form, "\t" + run.mesh.objFileName);
-    if (const std::string line =
-            UnfollowedGeometryLine(run.mesh, run.clothingTree.GetFigureResFile());
+    const ClothingMeshPath mesh = FindClothingMeshPath(run.chosen.runtimeFolder, run.clothingTree);
+    run.clothing.objPath = mesh.objPath;
+    run.clothing.objFileName = mesh.objFileName;
+    reports.LogLine("Clothing object file: ");
+    reports.LogLine("\t" + mesh.objPath);
+    reports.LogLine("Clothing object base file name: ");
+    reports.LogLine("\t" + mesh.objFileName);
+    if (const std::string line = UnfollowedGeometryLine(mesh, run.clothingTree.GetFigureResFile());
         !line.empty())
-        LogLine(&form, line);
-    return true;
-}
-
-void LoadClothingMesh(AddMorphsRun& run) {
-    run.clothing = WavefrontOBJ();
-    run.clothing.Load(run.mesh.objPath, false);
-    run.vertexCount = run.clothing.vertices.size();
-    run.faceCount = run.clothing.faces.size();
-}
-
-// Asks the user once to locate a mesh that is not where the figure file says.
-bool LocateClothingMesh(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    const std::string quoted = "\"" + run.mesh.objFileName + "\"";
-    LogLine(&form, "Clothing object not found.  asking user to locate...");
-    const std::string text = "FL could not find the clothing obj file " + quoted + " at:\n\n" +
-                             platform::ShownPath(run.mesh.objPath) +
-                             "\n\nWould you like to locate the " + quoted + " file yourself?";
-    if (Application->MessageBox(text, "Could not locate clothing OBJ file", MB_YESNO) != IDYES) {
-        LogLine(&form, "\tUser declined to locate clothing object.");
-        return Stop(run, "Aborting conversion: could not load clothing object",
-                    "Could not load clothing OBJ file.", "no_clothing_obj");
-    }
-    LogLine(&form, "\tUser locating file...");
-    if (!form.ObjOpenDialog->Execute()) {
-        LogLine(&form, "\tUser cancelled out of clothing object locate dialog");
-        return Stop(run, "Aborting conversion: could not load clothing object",
-                    "Could not load clothing OBJ file.", "no_clothing_obj");
-    }
-    run.mesh.objPath = form.ObjOpenDialog->FileName();
-    LogLine(&form, "\tNew clothing obj file location: ");
-    LogLine(&form, "\t\t" + run.mesh.objPath);
-    LoadClothingMesh(run);
-    if (run.clothing.vertices.empty())
-        return Stop(run,
-                    "Aborting conversion: could not load clothing object from user-specified file",
-                    "Could not load clothing OBJ file.", "no_clothing_obj");
+        reports.LogLine(line);
     return true;
 }
 
 bool LoadMeshes(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    ShowStatus(&form, "Loading clothing object.");
-    LoadClothingMesh(run);
-    if (run.clothing.vertices.empty()) {
-        if (form.batchMode)
-            return Stop(run, "Clothing object not found.", "Could not load clothing OBJ file.",
-                        "no_clothing_obj");
-        if (!LocateClothingMesh(run))
-            return false;
-    }
-    LogLine(&form, "Clothing object loaded");
-
-    ShowStatus(&form, "Loading source figure template.");
-    run.base.LoadVertexList(run.from.vertexListPath);
+    if (!LoadClothingMesh(run.reports, run.dialogs, run.choices.batchMode, run.clothing))
+        return false;
+    run.reports.ShowStatus("Loading source figure template.");
+    run.base.LoadVertexList(run.from.vertexListPath,
+                            {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
+                         .quality = run.choices.qualityRow},
+                            run.reports);
     if (run.base.vertices.empty())
         return Stop(run, "Aborting conversion: could not load base figure object",
                     "Could not load base OBJ file.");
-    LogLine(&form, "Base figure object loaded");
+    run.reports.LogLine("Base figure object loaded");
     return true;
 }
 
 bool LoadInfluences(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    const std::string path = InfluenceFilePath(form, run.from.name, run.mesh.objFileName);
-    LogLine(&form, "Influences file name: ");
-    LogLine(&form, "\t" + path);
-    const bool save = SettingsForm == nullptr || !SettingsForm->UseAdvancedCheck->Checked() ||
-                      SettingsForm->InfluencesCheck->Checked();
-    const bool faster = SettingsForm != nullptr && SettingsForm->NewAlgorithmCheck->Checked();
-    LogLine(&form, "Loading influences");
+    const ReportSink& reports = run.reports;
+    const std::string path =
+        InfluenceFilePath(run.from.name, run.clothing.objFileName, run.choices.qualityRow,
+                          run.choices.includeHeadHandsFeet);
+    reports.LogLine("Influences file name: ");
+    reports.LogLine("\t" + path);
+    reports.LogLine("Loading influences");
+    const AdvancedOptions& advanced = run.choices.advanced;
     const std::string error =
-        GetInfluences(path, run.base.vertices, run.clothing.vertices, run.influences, save, faster);
+        GetInfluences(path, run.base.vertices, run.clothing.mesh.vertices, run.influences,
+                      advanced.saveInfluences, advanced.fasterInfluences, reports);
     if (!error.empty())
         return Stop(run, error, error);
-    LogLine(&form, "Done getting influences");
+    reports.LogLine("Done getting influences");
     return true;
 }
 
@@ -235,20 +136,21 @@ bool LoadInfluences(AddMorphsRun& run) {
 // and adds it to the clothing tree.
 bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& fixDeltas,
                  const MorphLink& link) {
-    const std::string error =
-        MorphClothing(run.base, morphed, fixDeltas, run.clothing, run.tempPath, run.influences);
+    const WavefrontOBJ& clothing = run.clothing.mesh;
+    const std::string error = MorphClothing(run.base, morphed, fixDeltas, clothing, run.tempPath,
+                                            run.influences, run.reports);
     if (!error.empty())
         return Stop(run, error, error);
     WavefrontOBJ moved;
-    moved.Load(run.tempPath, false);
+    moved.Load(run.tempPath, false, run.reports);
     // An older temp.obj, or one of another mesh, must not become a morph.
-    if (moved.vertices.size() != run.clothing.vertices.size())
+    if (moved.vertices.size() != clothing.vertices.size())
         return Stop(run,
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
     const std::string refused =
-        run.clothingTree.AddMorph(run.clothing, moved, link.name, run.figureNum,
+        run.clothingTree.AddMorph(clothing, moved, link.name, run.figureNum,
                                   {.addBodyDial = link.addBodyDial,
                                    .linkToParameter = link.linkToParameter,
                                    .linkActor = link.actor,
@@ -256,17 +158,17 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
                                    .linkFactor = link.factor,
                                    .linkToBody = true,
                                    .computeDifferences = true},
-                                  &groupsWithoutActor);
+                                  &groupsWithoutActor, run.reports);
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
-                                    platform::ShownPath(run.outputCr2Path) + ": " + refused;
+                                    platform::ShownPath(run.chosen.outputCr2Path) + ": " + refused;
         return Stop(run, "Aborting conversion: " + message, message);
     }
     // A mesh grouped otherwise than the figure's actors gets no morph; say where it went.
     for (const std::string& group : groupsWithoutActor)
-        LogLine(&run.form, "\tThe morph \"" + link.name + "\" found no actor \"" + group + ":" +
-                               std::to_string(run.figureNum) +
-                               "\" in the clothing figure file; its deltas there were dropped.");
+        run.reports.LogLine("\tThe morph \"" + link.name + "\" found no actor \"" + group + ":" +
+                            std::to_string(run.figureNum) +
+                            "\" in the clothing figure file; its deltas there were dropped.");
     return true;
 }
 
@@ -275,41 +177,43 @@ std::string MorphsFolder(const AddMorphsRun& run) {
 }
 
 bool AddFigureMorphs(AddMorphsRun& run) {
-    TMainForm& form = run.form;
     static const char* const kTargetSuffix[] = {"_l.obj", "_m.obj", "_h.obj"};
     // No quality row reads the low targets, as the fix-morph files do.
-    const int row = FixMorphQualityIndex(&form);
-    const int quality = row >= 0 && row <= 2 ? row : 0;
-    const std::vector<std::string>& rows = form.MorphList->Items();
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        if (!form.MorphList->Selected(row))
+    const int qualityRow = run.choices.qualityRow;
+    const int quality = qualityRow >= 0 && qualityRow <= 2 ? qualityRow : 0;
+    const std::vector<std::string>& rows = run.choices.morphNames;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row >= run.choices.morphSelected.size() || !run.choices.morphSelected[row])
             continue;
         const std::string& name = rows[row];
         if (!IsPlainNamePart(name)) {
-            LogLine(&form, "\tSkipped the morph \"" + name + "\": its name holds a path.");
+            run.reports.LogLine("\tSkipped the morph \"" + name + "\": its name holds a path.");
             continue;
         }
         const std::string targetPath = MorphsFolder(run) + name + kTargetSuffix[quality];
         WavefrontOBJ target;
-        target.Load(targetPath, false);
+        target.Load(targetPath, false, run.reports);
         if (target.vertices.size() < run.base.vertices.size()) {
-            LogLine(&form, "\tSkipped the morph \"" + name + "\": could not load its target " +
-                               targetPath);
+            run.reports.LogLine("\tSkipped the morph \"" + name + "\": could not load its target " +
+                                targetPath);
             continue;
         }
         const WavefrontOBJ recipe =
-            ComposeMorphFromFixMorphs(&form, run.base, run.from.folder, name);
+            ComposeMorphFromFixMorphs(run.base, run.from.folder, name, qualityRow, run.reports);
         if (!AddOneMorph(run, target, recipe, DialedMorph(name)))
             return false;
     }
     return true;
 }
 
+FixMorphLoader FixMorphFiles(const AddMorphsRun& run) {
+    return FixMorphFileLoader(run.choices.qualityRow, run.reports);
+}
+
 bool AddFixMorphs(AddMorphsRun& run) {
-    TMainForm& form = run.form;
     const WavefrontOBJ noDeltas;
-    for (const FixMorph& fix : std::vector<FixMorph>(form.fixMorphs)) {
-        WavefrontOBJ morphed = ApplyFixMorphFile(&form, run.base, fix.name, 0);
+    for (const FixMorph& fix : run.choices.fixMorphs) {
+        WavefrontOBJ morphed = ApplyFixMorphFile(run.base, fix.name, 0, FixMorphFiles(run));
         if (!AddOneMorph(run, morphed, noDeltas, DialedMorph(fix.name)))
             return false;
     }
@@ -317,7 +221,6 @@ bool AddFixMorphs(AddMorphsRun& run) {
 }
 
 bool AddJointControlledMorphs(AddMorphsRun& run) {
-    TMainForm& form = run.form;
     const std::optional<std::vector<JcmGroup>> groups =
         LoadJcmFile(run.dataFolder + "\\figures\\" + run.from.folder + "\\jcm.txt");
     if (!groups)
@@ -326,8 +229,8 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
     for (const JcmGroup& group : *groups) {
         const std::string fixName = JcmFixMorphName(run.from.folder, group.pattern);
         if (!IsPlainNamePart(fixName)) {
-            LogLine(&form, "\tSkipped the joint-controlled morph \"" + group.pattern +
-                               "\": its fix morph name holds a path.");
+            run.reports.LogLine("\tSkipped the joint-controlled morph \"" + group.pattern +
+                                "\": its fix morph name holds a path.");
             continue;
         }
         const struct {
@@ -337,7 +240,8 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
             const std::string& factor;
         } sides[] = {{+1, "L", "l", group.leftFactor}, {-1, "R", "r", group.rightFactor}};
         for (const auto& side : sides) {
-            WavefrontOBJ morphed = ApplyFixMorphFile(&form, run.base, fixName, side.side);
+            WavefrontOBJ morphed =
+                ApplyFixMorphFile(run.base, fixName, side.side, FixMorphFiles(run));
             MorphLink link;
             link.name = JcmSideName(group.pattern, side.upper, side.lower);
             link.addBodyDial = false;
@@ -352,45 +256,22 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
     return true;
 }
 
-std::string CountText(std::size_t count) {
-    return platform::FloatToStrF(static_cast<double>(count), platform::FloatFormat::Number, 7, 0);
-}
-
-void SaveAndFinish(AddMorphsRun& run) {
-    TMainForm& form = run.form;
-    ShowStatus(&form, "Saving target clothing cr2 file.");
-    if (!run.clothingTree.SaveCr2File(run.outputCr2Path)) {
-        const std::string message = WriteFailureMessage(run.outputCr2Path);
-        Stop(run, "Aborting conversion: " + message, message);
-        return;
-    }
-    LogLine(&form, "Clothing cr2 file saved.");
-    LogLine(&form, "Conversion completed! :)");
-    LogLine(&form, "Copying clothing thumbnails.");
-    CopyThumbnails(&form, run.clothingPath, run.outputCr2Path);
-    const std::string done = "Done(" + CountText(run.vertexCount) + " vertices, " +
-                             CountText(run.faceCount) + " polygons)  Converted in " +
-                             FormatElapsedTime(platform::DurationBetween(
-                                 run.startSeconds, platform::MonotonicSeconds()));
-    ShowStatus(&form, done);
-    RecordBatchStatus(form, done);
-}
-
 }  // namespace
 
-void AddMorphs(TMainForm* form, const std::string& dataFolder) {
-    if (form == nullptr)
-        return;
-    AddMorphsRun run(*form, dataFolder);
-    if (!ChooseFigureAndRuntimes(run) || !FindClothingAndOutput(run) || !LoadClothingTree(run) ||
-        !LoadMeshes(run) || !LoadInfluences(run))
+void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
+               const RunDialogs& dialogs, const ReportSink& reports) {
+    AddMorphsRun run(choices, dataFolder, dialogs, reports);
+    if (!ChooseFigureAndRuntimes(run) ||
+        !ChooseClothingAndOutputCr2(reports, dialogs, choices.advanced, choices.runtimes,
+                                    choices.clothingPath, kOutputPrefixName, run.chosen) ||
+        !LoadClothingTree(run) || !LoadMeshes(run) || !LoadInfluences(run))
         return;
     run.tempPath = MorphsFolder(run) + "temp.obj";
     if (!AddFigureMorphs(run))
         return;
-    if (form->AddFixCheck->Checked() && !AddFixMorphs(run))
+    if (choices.addFixMorphs && !AddFixMorphs(run))
         return;
-    if (form->AddJCMCheck->Checked() && !AddJointControlledMorphs(run))
+    if (choices.addJointControlledMorphs && !AddJointControlledMorphs(run))
         return;
-    SaveAndFinish(run);
+    SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing);
 }

@@ -4,10 +4,20 @@
 // saved as a new figure file, "Morphing - " + the clothing file name, in the runtime's
 // !Converted character folder. The clothing's mesh is not rewritten.
 #include <string>
+#include <vector>
 
-class TMainForm;
+#include "engine/RunChoices.h"
+#include "engine/RunDialogs.h"
+#include "platform/ReportSink.h"
 
-// Reads its choices from the main window and the settings dialog and reports there; a null
-// window does nothing. Returns nothing: the outcome is the output file, the status line, the
-// debug log and, in batch mode, the running job.
-void AddMorphs(TMainForm* form, const std::string& dataFolder);
+// What a run takes from the main window and the settings dialog, read before it starts.
+struct AddMorphsChoices : RunChoices {
+    std::vector<std::string> morphNames;    // the rows of the "Add Morphs" page's morph list
+    std::vector<bool> morphSelected;        // parallel to morphNames
+    bool addFixMorphs = false;              // "Add fix morphs"
+    bool addJointControlledMorphs = false;  // "Add JCMs"
+};
+
+// Returns nothing: the outcome is the output file and the reports.
+void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
+               const RunDialogs& dialogs, const ReportSink& reports);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
-
 namespace {
 
 constexpr int kNewtonIterations = 20;
@@ -35,11 +32,11 @@ bool IsInsideCageBounds(const Cage& cage, double x, double y, double z) {
 }
 
 void CageMorph(std::vector<Vector>& vertices, const std::vector<Cage>& sourceCages,
-               const std::vector<Cage>& targetCages) {
+               const std::vector<Cage>& targetCages, const ReportSink& reports) {
     const std::size_t cages = std::min(sourceCages.size(), targetCages.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (i % kProgressStep == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(vertices.size()));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(vertices.size()));
         const Vector vertex = vertices[i];
         Vector moved = zeroVector;
         for (std::size_t j = 0; j < cages; ++j) {

@@ -11,6 +11,7 @@
 
 #include "geometry/Vector.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ReportSink.h"
 
 using Cage = std::array<Vector, 8>;
 
@@ -23,9 +24,9 @@ bool IsInsideCageBounds(const Cage& cage, double x, double y, double z);
 // Each vertex is looked for in the source cages in order: the first cage whose parameters
 // (Newton's method from (0, 0, 0)) reproduce it within 1e-7 carries it to the same parameters
 // in the target cage of the same position. A vertex found in no cage becomes the zero vector.
-// Moves the main window's progress bar every 100 vertices.
+// Moves the progress bar every 100 vertices.
 void CageMorph(std::vector<Vector>& vertices, const std::vector<Cage>& sourceCages,
-               const std::vector<Cage>& targetCages);
+               const std::vector<Cage>& targetCages, const ReportSink& reports = {});
 
 // Cage files: records of eight corners of three numbers each, in the corner order above. Every
 // record gives two cages, as read and mirrored across x = 0; reading stops at the first number

@@ -1,7 +1,7 @@
 #include "engine/ConversionPaths.h"
 
-#include "app/Globals.h"
 #include "figure/cr2Node.h"
+#include "platform/DataFolder.h"
 
 namespace {
 

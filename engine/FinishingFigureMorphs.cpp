@@ -1,14 +1,13 @@
-// Stage (d): the transferred morphs become morphs of the output figure, addressed by the
+// Figure morphs: the transferred morphs become morphs of the output figure, addressed by the
 // converted clothing's (welded, regrouped, handled) vertices and groups as written.
-#include "app/MainForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
 
 std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
                                  const std::string& outputCr2Path, WavefrontOBJ& clothing,
-                                 FinishingState& state) {
-    ReloadClothing(clothing, outputObjPath);
+                                 FinishingState& state, const ReportSink& reports) {
+    ReloadClothing(clothing, outputObjPath, reports);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
         WavefrontOBJ* deltas = state.SelectedDeltas(i);
         if (deltas == nullptr)
@@ -19,7 +18,7 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
         // The deltas are already differences; an all-zero morph adds nothing.
         const std::string refused =
             targetTree.AddMorph(clothing, *deltas, state.morphNames[i], targetTree.figureNum,
-                                AddMorphOptions{.addBodyDial = true});
+                                AddMorphOptions{.addBodyDial = true}, nullptr, reports);
         if (!refused.empty())
             return "Could not add the morph \"" + state.morphNames[i] + "\" to " +
                    platform::ShownPath(outputCr2Path) + ": " + refused;
@@ -27,10 +26,11 @@ std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputO
     return "";
 }
 
-std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree, const FinishingPaths& paths,
+std::string FigureMorphsStage(const FinishingOptions& options, const ReportSink& reports,
+                              cr2Node& targetTree, const FinishingPaths& paths,
                               WavefrontOBJ& clothing, FinishingState& state) {
-    if (!form.MorphCheck->Checked())
+    if (!options.transferMorphs)
         return "";
     return AddTransferredMorphs(targetTree, paths.outputObjPath, paths.outputCr2Path, clothing,
-                                state);
+                                state, reports);
 }

@@ -1,7 +1,5 @@
-// Stage (a): each chosen morph of the clothing figure file becomes a mesh of per-vertex deltas in
+// Morph transfer: each chosen morph of the clothing's figure file becomes per-vertex deltas in
 // the clothing's own frame (neither scaled nor morphed).
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 
@@ -46,27 +44,25 @@ WavefrontOBJ MorphDeltas(const cr2Node& clothingTree, const std::string& name,
 
 }  // namespace
 
-void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
+void TransferMorphs(const ReportSink& reports, const cr2Node& clothingTree,
                     const std::string& clothingObjPath, WavefrontOBJ& clothing,
                     FinishingState& state) {
-    ReloadClothing(clothing, clothingObjPath);
+    ReloadClothing(clothing, clothingObjPath, reports);
     clothing.BuildGroupVertices();
-    ShowStatus(form, "Reading clothing morphs...");
-    LogLine(form, "Reading clothing morphs...");
-    SetProgress(form, 0);
-    const std::size_t n = state.morphNames.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        SetProgress(form, static_cast<double>(i) / static_cast<double>(n));
-        if (state.Selected(i))
-            state.deltas[state.morphNames[i]] =
-                MorphDeltas(clothingTree, state.morphNames[i], clothing);
-    }
+    reports.ShowStatus("Reading clothing morphs...");
+    reports.LogLine("Reading clothing morphs...");
+    ForEachSelectedMorph(reports, state, [&](std::size_t i) {
+        state.deltas[state.morphNames[i]] =
+            MorphDeltas(clothingTree, state.morphNames[i], clothing);
+    });
 }
 
-void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+void TransferMorphsStage(FinishingOptions& options, const ReportSink& reports,
+                         const cr2Node& clothingTree, const FinishingPaths& paths,
                          WavefrontOBJ& clothing, FinishingState& state) {
-    if (!form.MorphCheck->Checked())
+    if (!options.transferMorphs)
         return;
-    ChooseTransferMorphs(clothingTree, form.transferMorphNames, form.transferMorphFlags, state);
-    TransferMorphs(&form, clothingTree, paths.clothingObjPath, clothing, state);
+    ChooseTransferMorphs(clothingTree, options.transferMorphNames, options.transferMorphFlags,
+                         state);
+    TransferMorphs(reports, clothingTree, paths.clothingObjPath, clothing, state);
 }

@@ -1,26 +1,24 @@
-// Stage (e): the target figure's skirt handles are appended after every clothing vertex, so the
+// Skirt handles: the target figure's handles are appended after every clothing vertex, so the
 // morphs added afterwards still address the clothing's own vertices at the same positions.
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"
 
-std::string AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
+std::string AddSkirtHandles(const ReportSink& reports, const std::string& skirtHandlePath,
                             const std::string& outputObjPath, WavefrontOBJ& clothing) {
-    ShowStatus(form, "Adding skirt bones to clothing.");
-    ReloadClothing(clothing, outputObjPath);
-    LogLine(form, "Clothing object reloaded");
-    clothing.Append(skirtHandlePath);
-    LogLine(form, "Skirt handles added");
+    reports.ShowStatus("Adding skirt bones to clothing.");
+    ReloadClothing(clothing, outputObjPath, reports);
+    reports.LogLine("Clothing object reloaded");
+    clothing.Append(skirtHandlePath, reports);
+    reports.LogLine("Skirt handles added");
     if (!clothing.Export(outputObjPath))
         return WriteFailureMessage(outputObjPath);
-    LogLine(form, "Clothing object saved.");
+    reports.LogLine("Clothing object saved.");
     return "";
 }
 
-std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths,
-                              WavefrontOBJ& clothing) {
-    if (!form.SkirtCheck->Checked() || !form.AddBonesCheck->Checked())
+std::string SkirtHandlesStage(const FinishingOptions& options, const ReportSink& reports,
+                              const FinishingPaths& paths, WavefrontOBJ& clothing) {
+    if (!options.skirt || !options.addSkirtHandles)
         return "";
-    return AddSkirtHandles(&form, paths.skirtHandlePath, paths.outputObjPath, clothing);
+    return AddSkirtHandles(reports, paths.skirtHandlePath, paths.outputObjPath, clothing);
 }

@@ -1,9 +1,6 @@
 // The order of the finishing stages and the conditions under which each runs.
 #include "engine/FinishingStages.h"
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/forms/SettingsForm.h"
 #include "engine/ConversionPaths.h"
 
 FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
@@ -14,21 +11,33 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
             SkirtHandleMeshPath(toFigureFolder)};
 }
 
-void ReloadClothing(WavefrontOBJ& clothing, const std::string& path) {
+void ReloadClothing(WavefrontOBJ& clothing, const std::string& path, const ReportSink& reports) {
     clothing.Clear();
-    clothing.Load(path);
+    clothing.Load(path, false, reports);
 }
 
-std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree, cr2Node& targetTree,
+void ForEachSelectedMorph(const ReportSink& reports, const FinishingState& state,
+                          const std::function<void(std::size_t)>& act) {
+    reports.SetProgress(0);
+    const std::size_t n = state.morphNames.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        reports.SetProgress(static_cast<double>(i) / static_cast<double>(n));
+        if (state.Selected(i))
+            act(i);
+    }
+}
+
+std::string RunFinishingStages(FinishingOptions& options, const ReportSink& reports,
+                               const cr2Node& clothingTree, cr2Node& targetTree,
                                const FinishingPaths& paths, WavefrontOBJ& clothing) {
     FinishingState state;
-    TransferMorphsStage(form, clothingTree, paths, clothing, state);
-    std::string error = WeldStage(form, paths, clothing, state);
+    TransferMorphsStage(options, reports, clothingTree, paths, clothing, state);
+    std::string error = WeldStage(options, reports, paths, clothing, state);
     if (error.empty())
-        error = RegroupStage(form, paths, clothing, state);
+        error = RegroupStage(options, reports, paths, clothing, state);
     if (error.empty())
-        error = SkirtHandlesStage(form, paths, clothing);
+        error = SkirtHandlesStage(options, reports, paths, clothing);
     if (error.empty())
-        error = FigureMorphsStage(form, targetTree, paths, clothing, state);
+        error = FigureMorphsStage(options, reports, targetTree, paths, clothing, state);
     return error;
 }

@@ -9,16 +9,17 @@
 // A stage returns "" or the error that stops the run: a file it could not write, or a morph the
 // output figure refused; the text names the file.
 //
-// Each stage is a function on plain values that reports through form (null reports nothing),
-// plus a thin outer function that reads the stage's options from the main window.
+// Each stage is a function on plain values that reports to a sink, plus a thin outer function
+// that runs it under its options.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ReportSink.h"
 
-class TMainForm;
 class cr2Node;
 
 // Per transferred morph, a copy of the clothing whose vertex j is the displacement of clothing
@@ -44,6 +45,25 @@ struct FinishingState {
     }
 };
 
+// The options of the stages, as the main window and the settings dialog give them for one run.
+struct FinishingOptions {
+    bool transferMorphs = false;  // "Transfer morphs"
+    // The morph choice; no names means every morph of the clothing, and then the flags are
+    // extended and all set (the caller keeps them for the next run).
+    std::vector<std::string> transferMorphNames;
+    std::vector<bool> transferMorphFlags;
+    bool weld = false;  // "Weld clothing", with the weld amount box's text
+    std::string weldAmountText;
+    bool regroup = true;           // unless the advanced "Do not regroup OBJ" counts
+    bool skirt = false;            // "Skirt"
+    bool addSkirtHandles = false;  // "Add skirt handles"
+};
+
+// Moves the bar to 0 and then to i / n before each of the n morph names of state, calling act(i)
+// for every selected one.
+void ForEachSelectedMorph(const ReportSink& reports, const FinishingState& state,
+                          const std::function<void(std::size_t)>& act);
+
 // The files the stages work with (Windows form).
 struct FinishingPaths {
     std::string clothingObjPath;  // the unconverted clothing (as located by the user, if so)
@@ -59,7 +79,7 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputCr2Path,
                                   const std::string& toFigureFolder);
 
-// ---- (a) Morph transfer --------------------------------------------------------------------
+// ---- Morph transfer ------------------------------------------------------------------------
 
 // The chosen names and flags, or, when none were chosen (chosenNames empty), every morph of the
 // clothing with windowFlags first extended with set flags to the names' length and then all set.
@@ -74,39 +94,43 @@ std::string CheckTransferMorphs(const cr2Node& clothingTree,
                                 std::vector<bool> windowFlags);
 // Reloads clothing from clothingObjPath (unconverted), builds its group vertices and fills
 // state.deltas for every selected name of state.morphNames.
-void TransferMorphs(TMainForm* form, const cr2Node& clothingTree,
+void TransferMorphs(const ReportSink& reports, const cr2Node& clothingTree,
                     const std::string& clothingObjPath, WavefrontOBJ& clothing,
                     FinishingState& state);
-// Under "Transfer morphs": ChooseTransferMorphs with the window's choice, then TransferMorphs.
-void TransferMorphsStage(TMainForm& form, const cr2Node& clothingTree, const FinishingPaths& paths,
+// Under "Transfer morphs": ChooseTransferMorphs with the options' choice, then TransferMorphs.
+void TransferMorphsStage(FinishingOptions& options, const ReportSink& reports,
+                         const cr2Node& clothingTree, const FinishingPaths& paths,
                          WavefrontOBJ& clothing, FinishingState& state);
 
-// ---- (b) Weld ------------------------------------------------------------------------------
+// ---- Weld ----------------------------------------------------------------------------------
 
 // The weld tolerance of the text of the weld amount box: the number in the user's locale times
 // 1e-7. Throws platform::EConvertError when the text is not a number.
 double WeldTolerance(const std::string& weldAmountText);
 // Reloads clothing from outputObjPath, welds it, writes it back, and renumbers every selected
 // delta mesh through the weld map.
-[[nodiscard]] std::string WeldClothing(TMainForm* form, double tolerance,
+[[nodiscard]] std::string WeldClothing(const ReportSink& reports, double tolerance,
                                        const std::string& outputObjPath, WavefrontOBJ& clothing,
                                        FinishingState& state);
 // Under "Weld clothing". The amount is read before anything is loaded or written.
-[[nodiscard]] std::string WeldStage(TMainForm& form, const FinishingPaths& paths,
-                                    WavefrontOBJ& clothing, FinishingState& state);
+[[nodiscard]] std::string WeldStage(const FinishingOptions& options, const ReportSink& reports,
+                                    const FinishingPaths& paths, WavefrontOBJ& clothing,
+                                    FinishingState& state);
 
-// ---- (c) Regroup ---------------------------------------------------------------------------
+// ---- Regroup -------------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, regroups it by bodyGroupPath, writes it back, and gives
 // every selected delta mesh the new per-face groups.
-[[nodiscard]] std::string RegroupClothing(TMainForm* form, const std::string& bodyGroupPath,
-                                          bool skirtMode, const std::string& outputObjPath,
-                                          WavefrontOBJ& clothing, FinishingState& state);
-// Unless "Use advanced options" and "Do not regroup OBJ" are both checked; skirt mode is "Skirt".
-[[nodiscard]] std::string RegroupStage(TMainForm& form, const FinishingPaths& paths,
-                                       WavefrontOBJ& clothing, FinishingState& state);
+[[nodiscard]] std::string RegroupClothing(const ReportSink& reports,
+                                          const std::string& bodyGroupPath, bool skirtMode,
+                                          const std::string& outputObjPath, WavefrontOBJ& clothing,
+                                          FinishingState& state);
+// Under regroup; skirt mode is "Skirt".
+[[nodiscard]] std::string RegroupStage(const FinishingOptions& options, const ReportSink& reports,
+                                       const FinishingPaths& paths, WavefrontOBJ& clothing,
+                                       FinishingState& state);
 
-// ---- (d) Figure morphs ---------------------------------------------------------------------
+// ---- Figure morphs -------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath and adds every selected morph's deltas to targetTree as a
 // morph with a body dial. Vertices the mesh has beyond a delta mesh's (the skirt handles) get
@@ -114,29 +138,33 @@ double WeldTolerance(const std::string& weldAmountText);
 [[nodiscard]] std::string AddTransferredMorphs(cr2Node& targetTree,
                                                const std::string& outputObjPath,
                                                const std::string& outputCr2Path,
-                                               WavefrontOBJ& clothing, FinishingState& state);
+                                               WavefrontOBJ& clothing, FinishingState& state,
+                                               const ReportSink& reports = {});
 // Under "Transfer morphs".
-[[nodiscard]] std::string FigureMorphsStage(TMainForm& form, cr2Node& targetTree,
+[[nodiscard]] std::string FigureMorphsStage(const FinishingOptions& options,
+                                            const ReportSink& reports, cr2Node& targetTree,
                                             const FinishingPaths& paths, WavefrontOBJ& clothing,
                                             FinishingState& state);
 
-// ---- (e) Skirt handles ---------------------------------------------------------------------
+// ---- Skirt handles -------------------------------------------------------------------------
 
 // Reloads clothing from outputObjPath, appends the skirt-handle mesh after every clothing
 // vertex, and writes it back.
-[[nodiscard]] std::string AddSkirtHandles(TMainForm* form, const std::string& skirtHandlePath,
+[[nodiscard]] std::string AddSkirtHandles(const ReportSink& reports,
+                                          const std::string& skirtHandlePath,
                                           const std::string& outputObjPath, WavefrontOBJ& clothing);
 // Under "Skirt" and "Add skirt handles".
-[[nodiscard]] std::string SkirtHandlesStage(TMainForm& form, const FinishingPaths& paths,
+[[nodiscard]] std::string SkirtHandlesStage(const FinishingOptions& options,
+                                            const ReportSink& reports, const FinishingPaths& paths,
                                             WavefrontOBJ& clothing);
 
 // ---- All of them ---------------------------------------------------------------------------
 
-// The five stages in order, each under its condition, up to the first error, which is returned;
-// the settings dialog is SettingsForm.
-[[nodiscard]] std::string RunFinishingStages(TMainForm& form, const cr2Node& clothingTree,
-                                             cr2Node& targetTree, const FinishingPaths& paths,
-                                             WavefrontOBJ& clothing);
+// The five stages in order, each under its condition, up to the first error, which is returned.
+[[nodiscard]] std::string RunFinishingStages(FinishingOptions& options, const ReportSink& reports,
+                                             const cr2Node& clothingTree, cr2Node& targetTree,
+                                             const FinishingPaths& paths, WavefrontOBJ& clothing);
 
 // The clothing mesh emptied (filters kept) and read again from path.
-void ReloadClothing(WavefrontOBJ& clothing, const std::string& path);
+void ReloadClothing(WavefrontOBJ& clothing, const std::string& path,
+                    const ReportSink& reports = {});

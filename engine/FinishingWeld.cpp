@@ -1,7 +1,5 @@
-// Stage (b): welds the converted clothing and renumbers the transferred morphs' deltas as its
+// The weld stage: welds the converted clothing and renumbers the transferred morphs' deltas as its
 // vertices were renumbered.
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "engine/FinishingStages.h"
 #include "engine/WriteFailure.h"
 #include "platform/NumberText.h"
@@ -10,34 +8,32 @@ double WeldTolerance(const std::string& weldAmountText) {
     return platform::StrToFloat(weldAmountText) * 1e-7;
 }
 
-std::string WeldClothing(TMainForm* form, double tolerance, const std::string& outputObjPath,
-                         WavefrontOBJ& clothing, FinishingState& state) {
-    ShowStatus(form, "Welding clothing");
-    ReloadClothing(clothing, outputObjPath);
-    LogLine(form, "Clothing reloaded");
-    state.weldMap = clothing.Weld(tolerance);
+std::string WeldClothing(const ReportSink& reports, double tolerance,
+                         const std::string& outputObjPath, WavefrontOBJ& clothing,
+                         FinishingState& state) {
+    reports.ShowStatus("Welding clothing");
+    ReloadClothing(clothing, outputObjPath, reports);
+    reports.LogLine("Clothing reloaded");
+    state.weldMap = clothing.Weld(tolerance, reports);
     if (!clothing.Export(outputObjPath))
         return WriteFailureMessage(outputObjPath);
-    LogLine(form, "Clothing object saved.");
+    reports.LogLine("Clothing object saved.");
 
     // Written with or without transferred morphs; without them the loop does nothing.
-    ShowStatus(form, "Welding clothing morphs...");
-    LogLine(form, "Welding clothing morphs...");
-    SetProgress(form, 0);
-    const std::size_t n = state.morphNames.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        SetProgress(form, static_cast<double>(i) / static_cast<double>(n));
+    reports.ShowStatus("Welding clothing morphs...");
+    reports.LogLine("Welding clothing morphs...");
+    ForEachSelectedMorph(reports, state, [&](std::size_t i) {
         if (WavefrontOBJ* deltas = state.SelectedDeltas(i))
-            deltas->ApplyWeldMap(state.weldMap);
-    }
+            deltas->ApplyWeldMap(state.weldMap, reports);
+    });
     return "";
 }
 
-std::string WeldStage(TMainForm& form, const FinishingPaths& paths, WavefrontOBJ& clothing,
-                      FinishingState& state) {
-    if (!form.WeldCheck->Checked())
+std::string WeldStage(const FinishingOptions& options, const ReportSink& reports,
+                      const FinishingPaths& paths, WavefrontOBJ& clothing, FinishingState& state) {
+    if (!options.weld)
         return "";
     // Read first: an amount that is not a number leaves the output .obj untouched.
-    const double tolerance = WeldTolerance(form.WeldEdit->Text());
-    return WeldClothing(&form, tolerance, paths.outputObjPath, clothing, state);
+    const double tolerance = WeldTolerance(options.weldAmountText);
+    return WeldClothing(reports, tolerance, paths.outputObjPath, clothing, state);
 }

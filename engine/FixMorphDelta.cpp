@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "engine/DataFileName.h"
 #include "platform/NumberText.h"
 #include "platform/WholeFile.h"
@@ -38,24 +36,24 @@ WavefrontOBJ ComposeMorphFromRecipe(const WavefrontOBJ& base,
     return result;
 }
 
-WavefrontOBJ ComposeMorphFromFixMorphs(TMainForm* form, const WavefrontOBJ& base,
-                                       const std::string& figureFolder,
-                                       const std::string& morphName) {
+WavefrontOBJ ComposeMorphFromFixMorphs(const WavefrontOBJ& base, const std::string& figureFolder,
+                                       const std::string& morphName, int qualityIndex,
+                                       const ReportSink& reports) {
     if (!IsPlainNamePart(morphName)) {
-        LogLine(form, "\tSkipped the morph recipe \"" + morphName + "\": its name holds a path.");
+        reports.LogLine("\tSkipped the morph recipe \"" + morphName + "\": its name holds a path.");
         return ZeroDeltas(base.vertices.size());
     }
     const auto text = platform::LoadWholeFile(MorphRecipePath(figureFolder, morphName));
     if (!text)
         return ZeroDeltas(base.vertices.size());
     return ComposeMorphFromRecipe(base, ParseMorphRecipe(*text),
-                                  FixMorphFileLoader(FixMorphQualityIndex(form), form));
+                                  FixMorphFileLoader(qualityIndex, reports));
 }
 
-double PokeThroughAmount(const TMainForm& form) {
-    if (!form.PokeCheck->Checked())
+double PokeThroughAmount(bool pokeThrough, const std::string& pokeAmountText) {
+    if (!pokeThrough)
         return 0.0;
-    return platform::StrToFloat(form.PokeEdit->Text()) / 10.0;
+    return platform::StrToFloat(pokeAmountText) / 10.0;
 }
 
 WavefrontOBJ BuildFixMorphDelta(const std::vector<FixMorph>& fixMorphs, double poke, int n,
@@ -90,13 +88,4 @@ WavefrontOBJ BuildFixMorphDelta(const std::vector<FixMorph>& fixMorphs, double p
         }
     }
     return total;
-}
-
-WavefrontOBJ BuildFixMorphDelta(TMainForm* form, int n) {
-    if (form == nullptr)
-        return ZeroDeltas(static_cast<std::size_t>(std::max(n, 0)));
-    const double poke = PokeThroughAmount(*form);
-    return BuildFixMorphDelta(form->fixMorphs, poke, n,
-                              FixMorphFileLoader(FixMorphQualityIndex(form), form),
-                              [form](double fraction) { SetProgress(form, fraction); });
 }

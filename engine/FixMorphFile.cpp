@@ -1,10 +1,8 @@
 #include "engine/FixMorphFile.h"
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "engine/DataFileName.h"
 #include "geometry/TextCursor.h"
+#include "platform/DataFolder.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -45,20 +43,14 @@ std::string FixMorphFilePath(const std::string& name, int qualityIndex) {
     return dataFolder + "\\figures\\fix morphs\\" + name + QualitySuffix(qualityIndex) + ".dif";
 }
 
-FixMorphLoader FixMorphFileLoader(int qualityIndex, TMainForm* logForm) {
-    return [qualityIndex, logForm](const std::string& name) {
+FixMorphLoader FixMorphFileLoader(int qualityIndex, const ReportSink& reports) {
+    return [qualityIndex, reports](const std::string& name) {
         if (!IsPlainNamePart(name)) {
-            LogLine(logForm, "\tSkipped the fix morph \"" + name + "\": its name holds a path.");
+            reports.LogLine("\tSkipped the fix morph \"" + name + "\": its name holds a path.");
             return std::vector<FixMorphRecord>{};
         }
         return LoadFixMorphRecords(FixMorphFilePath(name, qualityIndex));
     };
-}
-
-int FixMorphQualityIndex(const TMainForm* form) {
-    if (form == nullptr)
-        return 0;
-    return form->QualityCombo->ItemIndex();
 }
 
 void AddFixMorphRecords(std::vector<Vector>& vertices, const std::vector<FixMorphRecord>& records,
@@ -77,10 +69,4 @@ WavefrontOBJ ApplyFixMorphFile(const WavefrontOBJ& base, const std::string& name
     WavefrontOBJ result = base;
     AddFixMorphRecords(result.vertices, load(name), side);
     return result;
-}
-
-WavefrontOBJ ApplyFixMorphFile(TMainForm* form, const WavefrontOBJ& base, const std::string& name,
-                               int side) {
-    return ApplyFixMorphFile(base, name, side,
-                             FixMorphFileLoader(FixMorphQualityIndex(form), form));
 }

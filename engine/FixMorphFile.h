@@ -14,8 +14,7 @@
 
 #include "geometry/Vector.h"
 #include "geometry/WavefrontOBJ.h"
-
-class TMainForm;
+#include "platform/ReportSink.h"
 
 struct FixMorphRecord {
     std::int64_t index = 0;  // as read: may be negative or past the template
@@ -35,11 +34,9 @@ std::string FixMorphFilePath(const std::string& name, int qualityIndex);
 using FixMorphLoader = std::function<std::vector<FixMorphRecord>(const std::string& name)>;
 
 // Reads the files of one quality. A name that is not a plain name part (it holds a path) opens
-// nothing: a debug-log line on logForm says so and the fix morph has no records.
-FixMorphLoader FixMorphFileLoader(int qualityIndex, TMainForm* logForm);
-
-// The quality index selected in the main window; a null window means "Low".
-int FixMorphQualityIndex(const TMainForm* form);
+// nothing: a debug-log line says so and the fix morph has no records. The loader keeps a copy of
+// reports.
+FixMorphLoader FixMorphFileLoader(int qualityIndex, const ReportSink& reports);
 
 // Whether a record's index names one of count vertices (an index below 0 never does).
 inline bool FixMorphIndexInRange(std::int64_t index, std::size_t count) {
@@ -55,6 +52,3 @@ void AddFixMorphRecords(std::vector<Vector>& vertices, const std::vector<FixMorp
 // A copy of base (every member) whose vertices carry the named fix morph on the given side.
 WavefrontOBJ ApplyFixMorphFile(const WavefrontOBJ& base, const std::string& name, int side,
                                const FixMorphLoader& load);
-// The same with the files of the quality that the main window shows.
-WavefrontOBJ ApplyFixMorphFile(TMainForm* form, const WavefrontOBJ& base, const std::string& name,
-                               int side);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Globals.h"
 #include "engine/InfluenceBound.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
@@ -46,7 +45,7 @@ std::string CheckMeshes(const std::vector<Vector>& figure, const std::vector<Vec
 // "" when the file was read into influences; else why it was not used.
 std::string ReadInfluences(std::istream& file, const std::vector<Vector>& figure,
                            const std::vector<Vector>& clothing, InfluenceTable& influences,
-                           const InfluenceReports& reports) {
+                           const ReportSink& reports) {
     InfluenceTable read;
     std::string error =
         ReadInfluenceStream(file, figure.size(), clothing.size(), read,
@@ -60,7 +59,7 @@ std::string ReadInfluences(std::istream& file, const std::vector<Vector>& figure
 
 std::string Calculate(const std::string& path, const std::vector<Vector>& figure,
                       const std::vector<Vector>& clothing, InfluenceTable& influences,
-                      bool saveInfluences, bool fasterAlgorithm, const InfluenceReports& reports) {
+                      bool saveInfluences, bool fasterAlgorithm, const ReportSink& reports) {
     if (std::string error = CheckMeshes(figure, clothing); !error.empty()) {
         reports.LogLine("\t" + error);
         return error;
@@ -95,16 +94,7 @@ std::string Calculate(const std::string& path, const std::vector<Vector>& figure
 std::string GetInfluences(const std::string& influenceFilePath,
                           const std::vector<Vector>& figureVertices,
                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
-                          bool saveInfluences, bool fasterAlgorithm) {
-    return GetInfluences(influenceFilePath, figureVertices, clothingVertices, influences,
-                         saveInfluences, fasterAlgorithm, ReportsToForm(MainForm));
-}
-
-std::string GetInfluences(const std::string& influenceFilePath,
-                          const std::vector<Vector>& figureVertices,
-                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
-                          bool saveInfluences, bool fasterAlgorithm,
-                          const InfluenceReports& reports) {
+                          bool saveInfluences, bool fasterAlgorithm, const ReportSink& reports) {
     if (std::ifstream file = OpenFile(influenceFilePath); file.good()) {
         reports.LogLine("\tInfluences file found. Reading...");
         reports.ShowStatus("Reading influence file.");

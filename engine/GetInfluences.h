@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "engine/Influence.h"
-#include "engine/InfluenceReports.h"
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
 // Appends one list per clothing vertex to influences (callers pass it empty). Returns "" or,
 // when nothing could be computed (a template with no vertices, a coordinate that is not a finite
-// number), the error text, with influences left as they were. Reports to the main window.
-std::string GetInfluences(const std::string& influenceFilePath,
-                          const std::vector<Vector>& figureVertices,
-                          const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
-                          bool saveInfluences, bool fasterAlgorithm);
+// number), the error text, with influences left as they were.
 std::string GetInfluences(const std::string& influenceFilePath,
                           const std::vector<Vector>& figureVertices,
                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
                           bool saveInfluences, bool fasterAlgorithm,
-                          const InfluenceReports& reports);
+                          const ReportSink& reports = {});

@@ -1,7 +1,6 @@
 #include "engine/InfluenceFilePath.h"
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
@@ -24,10 +23,4 @@ std::string InfluenceFilePath(const std::string& figureName, const std::string& 
                               int qualityRow, bool includeHeadHandsFeet) {
     return dataFolder + "\\influences\\" + figureName + " - " + objFileName +
            QualitySuffix(qualityRow) + (includeHeadHandsFeet ? "" : "_noHHF") + ".inf";
-}
-
-std::string InfluenceFilePath(const TMainForm& form, const std::string& figureName,
-                              const std::string& objFileName) {
-    return InfluenceFilePath(figureName, objFileName, form.QualityCombo->ItemIndex(),
-                             form.FingerCheck->Checked());
 }

@@ -5,15 +5,9 @@
 // head-hands-feet choice.
 #include <string>
 
-class TMainForm;
-
 // dataFolder + "\influences\" + figureName + " - " + objFileName + "_low", "_medium" or "_high"
 // for the quality rows 0, 1 and 2 (nothing for any other row) + "_noHHF" when head, hands and
 // feet are excluded + ".inf". objFileName is the geometry file name that the clothing .cr2 names,
 // extension included.
 std::string InfluenceFilePath(const std::string& figureName, const std::string& objFileName,
                               int qualityRow, bool includeHeadHandsFeet);
-
-// The same, with the quality row and "Include head, hands, feet" taken from the main window.
-std::string InfluenceFilePath(const TMainForm& form, const std::string& figureName,
-                              const std::string& objFileName);

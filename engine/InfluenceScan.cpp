@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Globals.h"
 #include "engine/ParallelInfluences.h"
 #include "engine/PointGrid.h"
 #include "engine/RemainingTimeDisplay.h"
@@ -198,20 +197,14 @@ class ScanSearch {
 
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences) {
-    ComputeInfluencesByScan(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
-}
-
-void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
-                             const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports) {
+                             InfluenceTable& influences, const ReportSink& reports) {
     ComputeInfluencesByScan(figureVertices, clothingVertices, influences, reports,
                             std::numeric_limits<std::size_t>::max());
 }
 
 bool ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports,
+                             InfluenceTable& influences, const ReportSink& reports,
                              std::size_t maxInfluences) {
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterCaptionAndBar);

@@ -6,21 +6,18 @@
 #include <vector>
 
 #include "engine/Influence.h"
-#include "engine/InfluenceReports.h"
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
-// Appends one list per clothing vertex, in clothing order, reporting to the main window.
+// Appends one list per clothing vertex, in clothing order.
 void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences);
-void ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
-                             const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports);
+                             InfluenceTable& influences, const ReportSink& reports = {});
 // The same, stopping (false) as soon as the appended lists hold more than maxInfluences in all;
 // the lists appended until then stay.
 bool ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                              const std::vector<Vector>& clothingVertices,
-                             InfluenceTable& influences, const InfluenceReports& reports,
+                             InfluenceTable& influences, const ReportSink& reports,
                              std::size_t maxInfluences);
 
 // The five nearest template vertices fill slots that start at this distance.

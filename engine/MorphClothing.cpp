@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "engine/WriteFailure.h"
 #include "platform/ParallelFor.h"
 
@@ -14,9 +12,9 @@ namespace {
 constexpr std::size_t kProgressStep = 500;
 constexpr std::size_t kMovesPerRange = 1024;
 
-void StepProgress(std::size_t i, std::size_t count) {
+void StepProgress(const ReportSink& reports, std::size_t i, std::size_t count) {
     if (i % kProgressStep == 0)
-        SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
+        reports.SetProgress(static_cast<double>(i) / static_cast<double>(count));
 }
 
 std::string Count(std::size_t n) {
@@ -48,21 +46,23 @@ std::string InputMismatch(const WavefrontOBJ& source, const WavefrontOBJ& target
     return "";
 }
 
-void AddFixOffsets(std::vector<Vector>& target, const std::vector<Vector>& offsets) {
-    SetStatusCaption(MainForm, "Applying fix morphs.");
+void AddFixOffsets(const ReportSink& reports, std::vector<Vector>& target,
+                   const std::vector<Vector>& offsets) {
+    reports.SetStatusText("Applying fix morphs.");
     for (std::size_t i = 0; i < offsets.size(); ++i) {
-        StepProgress(i, offsets.size());
+        StepProgress(reports, i, offsets.size());
         target[i] += offsets[i];
     }
 }
 
 // Target minus source, per source template vertex.
-std::vector<Vector> TemplateDisplacements(const std::vector<Vector>& source,
+std::vector<Vector> TemplateDisplacements(const ReportSink& reports,
+                                          const std::vector<Vector>& source,
                                           const std::vector<Vector>& target) {
-    SetStatusCaption(MainForm, "Calculating morph difference.");
+    reports.SetStatusText("Calculating morph difference.");
     std::vector<Vector> displacements(source.size());
     for (std::size_t j = 0; j < source.size(); ++j) {
-        StepProgress(j, source.size());
+        StepProgress(reports, j, source.size());
         displacements[j] = target[j] - source[j];
     }
     return displacements;
@@ -86,13 +86,13 @@ Vector ClothingVertexMove(const InfluenceList& list, const std::vector<Vector>& 
 
 // False when a clothing vertex has no influences. The progress and the check go vertex by
 // vertex as on one thread; the moves, each of its own vertex, then run on every core.
-bool MoveClothing(std::vector<Vector>& clothing, const InfluenceTable& influences,
-                  const std::vector<Vector>& displacements) {
-    SetStatusCaption(MainForm, "Morphing clothing.");
+bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
+                  const InfluenceTable& influences, const std::vector<Vector>& displacements) {
+    reports.SetStatusText("Morphing clothing.");
     for (std::size_t i = 0; i < clothing.size(); ++i) {
-        StepProgress(i, clothing.size());
+        StepProgress(reports, i, clothing.size());
         if (influences[i].empty()) {
-            LogLine(MainForm, "\tA vertex does not have any influences.");
+            reports.LogLine("\tA vertex does not have any influences.");
             return false;
         }
     }
@@ -107,24 +107,25 @@ bool MoveClothing(std::vector<Vector>& clothing, const InfluenceTable& influence
 
 std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
                           const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
-                          const std::string& outputPath, const InfluenceTable& influences) {
+                          const std::string& outputPath, const InfluenceTable& influences,
+                          const ReportSink& reports) {
     const std::string mismatch =
         InputMismatch(sourceTemplate, targetTemplate, fixOffsets, clothing, influences);
     if (!mismatch.empty()) {
-        LogLine(MainForm, "\t" + mismatch);
+        reports.LogLine("\t" + mismatch);
         return kCouldNotMorphClothing;
     }
-    AddFixOffsets(targetTemplate.vertices, fixOffsets.vertices);
+    AddFixOffsets(reports, targetTemplate.vertices, fixOffsets.vertices);
     const std::vector<Vector> displacements =
-        TemplateDisplacements(sourceTemplate.vertices, targetTemplate.vertices);
+        TemplateDisplacements(reports, sourceTemplate.vertices, targetTemplate.vertices);
 
     WavefrontOBJ moved = clothing;
-    if (!MoveClothing(moved.vertices, influences, displacements))
+    if (!MoveClothing(reports, moved.vertices, influences, displacements))
         return kCouldNotMorphClothing;
 
-    SetStatusCaption(MainForm, "Exporting clothing OBJ.");
+    reports.SetStatusText("Exporting clothing OBJ.");
     if (!moved.Export(outputPath)) {
-        LogLine(MainForm, "\tCould not write the clothing OBJ file " + outputPath + ".");
+        reports.LogLine("\tCould not write the clothing OBJ file " + outputPath + ".");
         return WriteFailureMessage(outputPath);
     }
     return "";

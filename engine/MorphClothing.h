@@ -6,6 +6,7 @@
 
 #include "engine/Influence.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ReportSink.h"
 
 inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.";
 
@@ -20,9 +21,9 @@ inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.
 // source, fewer influence lists than clothing vertices, an influence index outside the source)
 // are refused before anything changes. A clothing vertex without influences is found after the
 // fix deltas have been added, which the target then keeps. Nothing is written on failure.
-// Reports through MainForm.
 [[nodiscard]] std::string MorphClothing(const WavefrontOBJ& sourceTemplate,
                                         WavefrontOBJ& targetTemplate,
                                         const WavefrontOBJ& fixOffsets,
                                         const WavefrontOBJ& clothing, const std::string& outputPath,
-                                        const InfluenceTable& influences);
+                                        const InfluenceTable& influences,
+                                        const ReportSink& reports = {});

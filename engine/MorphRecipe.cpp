@@ -1,7 +1,7 @@
 #include "engine/MorphRecipe.h"
 
-#include "app/Globals.h"
 #include "geometry/TextCursor.h"
+#include "platform/DataFolder.h"
 
 std::vector<MorphRecipeEntry> ParseMorphRecipe(std::string_view text) {
     std::vector<MorphRecipeEntry> entries;

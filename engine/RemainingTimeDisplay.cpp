@@ -38,7 +38,7 @@ std::string FormatSecondsHMS(std::int32_t seconds) {
     return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(s);
 }
 
-RemainingTimeDisplay::RemainingTimeDisplay(const InfluenceReports& reports, std::size_t count,
+RemainingTimeDisplay::RemainingTimeDisplay(const ReportSink& reports, std::size_t count,
                                            Repaint repaint)
     : reports_(reports), count_(count), repaint_(repaint), start_(platform::MonotonicSeconds()) {}
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/InfluenceReports.h"
+#include "platform/ReportSink.h"
 
 // Whole seconds as hh:mm:ss, each field at least two digits ("01:01:01"); hours are not capped.
 std::string FormatSecondsHMS(std::int32_t seconds);
@@ -14,7 +14,7 @@ class RemainingTimeDisplay {
     enum class Repaint { AfterCaptionAndBar, AfterBarOnly };
 
     // Starts the clock (the platform's monotonic clock, injectable in tests).
-    RemainingTimeDisplay(const InfluenceReports& reports, std::size_t count, Repaint repaint);
+    RemainingTimeDisplay(const ReportSink& reports, std::size_t count, Repaint repaint);
 
     // Call at the start of item i, before it is computed. Reports only when the elapsed whole
     // seconds exceed the largest value shown so far, so never within the first second.
@@ -28,7 +28,7 @@ class RemainingTimeDisplay {
     std::int64_t ElapsedWholeSeconds() const;
     void Show(std::size_t i, std::int64_t elapsed);
 
-    const InfluenceReports& reports_;
+    const ReportSink& reports_;
     std::size_t count_;
     Repaint repaint_;
     double start_;

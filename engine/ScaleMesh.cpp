@@ -3,9 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
-
 namespace {
 
 bool IsFinite(const Vector& v) {
@@ -19,20 +16,20 @@ bool IsUsableScale(const Vector& scale) {
 }  // namespace
 
 bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
-                           const FigurePlacement& to) {
+                           const FigurePlacement& to, const ReportSink& reports) {
     if (!IsUsableScale(from.scale) || !IsUsableScale(to.scale) || !IsFinite(from.translation) ||
         !IsFinite(to.translation)) {
-        LogLine(MainForm,
-                "\tCould not scale the mesh: a figure's scale has a zero component or "
-                "its scale or translation is not a number.");
+        reports.LogLine(
+            "\tCould not scale the mesh: a figure's scale has a zero component or "
+            "its scale or translation is not a number.");
         return false;
     }
     const Vector factor{to.scale.x / from.scale.x, to.scale.y / from.scale.y,
                         to.scale.z / from.scale.z};
     if (!IsFinite(factor)) {
-        LogLine(MainForm,
-                "\tCould not scale the mesh: the ratio of the figures' scales is too "
-                "large.");
+        reports.LogLine(
+            "\tCould not scale the mesh: the ratio of the figures' scales is too "
+            "large.");
         return false;
     }
     const Vector offset = to.translation - from.translation;
@@ -42,7 +39,8 @@ bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement&
     return true;
 }
 
-bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure) {
+bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure, FigureInfo toFigure,
+                       const ReportSink& reports) {
     return ScaleVerticesToFigure(vertices, {fromFigure.scale, fromFigure.translation},
-                                 {toFigure.scale, toFigure.translation});
+                                 {toFigure.scale, toFigure.translation}, reports);
 }

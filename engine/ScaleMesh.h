@@ -6,6 +6,7 @@
 
 #include "engine/FigureInfo.h"
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
 // The scale and translation of a figure as the catalogue gives them.
 struct FigurePlacement {
@@ -15,10 +16,10 @@ struct FigurePlacement {
 
 // x = x x (to.scale.x / from.scale.x) and so on, then + (to.translation - from.translation).
 // A scale with a zero or non-finite component, or a translation that is not finite, is refused:
-// the vertices stay as they were, a debug-log line on MainForm says why, and the result is false.
+// the vertices stay as they were, a debug-log line says why, and the result is false.
 [[nodiscard]] bool ScaleVerticesToFigure(std::vector<Vector>& vertices, const FigurePlacement& from,
-                                         const FigurePlacement& to);
+                                         const FigurePlacement& to, const ReportSink& reports = {});
 
 // The same with the scale and translation of two catalogue records.
 [[nodiscard]] bool ScaleMeshToFigure(std::vector<Vector>& vertices, FigureInfo fromFigure,
-                                     FigureInfo toFigure);
+                                     FigureInfo toFigure, const ReportSink& reports = {});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Reporting.h"
 #include "platform/Path.h"
 
 namespace {
@@ -13,12 +12,12 @@ std::string Stem(const std::string& path) {
 
 }  // namespace
 
-void CopyThumbnails(TMainForm* form, const std::string& clothingPath,
+void CopyThumbnails(const ReportSink& reports, const std::string& clothingPath,
                     const std::string& outputCr2Path) {
     for (const char* extension : {".png", ".rsr"}) {
         const std::string source = Stem(clothingPath) + extension;
         const std::string destination = Stem(outputCr2Path) + extension;
-        LogLine(form, "\tcmd: copy \"" + source + "\" \"" + destination + "\"");
+        reports.LogLine("\tcmd: copy \"" + source + "\" \"" + destination + "\"");
         // A clothing chosen as its own output keeps its thumbnails as they are.
         if (source != destination && platform::FileExists(source))
             platform::CopyFileBytes(source, destination);

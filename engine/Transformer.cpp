@@ -6,7 +6,6 @@
 #include <limits>
 #include <tuple>
 
-#include "app/Globals.h"
 #include "engine/ParallelInfluences.h"
 #include "engine/RemainingTimeDisplay.h"
 
@@ -299,17 +298,13 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
     return held;
 }
 
-InfluenceList Transformer::InfluencesForPoint(const Vector& point) const {
-    return InfluencesForPoint(point, ReportsToForm(MainForm));
-}
-
 InfluenceList Transformer::InfluencesForPoint(const Vector& point,
-                                              const InfluenceReports& reports) const {
+                                              const ReportSink& reports) const {
     Scratch scratch;
     return InfluencesForPoint(point, reports, scratch);
 }
 
-InfluenceList Transformer::InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+InfluenceList Transformer::InfluencesForPoint(const Vector& point, const ReportSink& reports,
                                               Scratch& scratch) const {
     reports.SetStatusText("Scaling factor");
     Vector nearest[kNearest];
@@ -395,20 +390,14 @@ double Transformer::FarthestDistance(const Vector& point) const {
 
 void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
                                     const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences) {
-    ComputeInfluences(figureVertices, clothingVertices, influences, ReportsToForm(MainForm));
-}
-
-void Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
-                                    const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences, const InfluenceReports& reports) {
+                                    InfluenceTable& influences, const ReportSink& reports) {
     ComputeInfluences(figureVertices, clothingVertices, influences, reports,
                       std::numeric_limits<std::size_t>::max());
 }
 
 bool Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
                                     const std::vector<Vector>& clothingVertices,
-                                    InfluenceTable& influences, const InfluenceReports& reports,
+                                    InfluenceTable& influences, const ReportSink& reports,
                                     std::size_t maxInfluences) {
     Build(figureVertices);
     RemainingTimeDisplay display(reports, clothingVertices.size(),
@@ -416,8 +405,9 @@ bool Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
     InfluenceListSteps steps;
     steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceList* out) {
         Scratch scratch;
+        const ReportSink silent;
         for (std::size_t i = begin; i < end; ++i)
-            out[i - begin] = InfluencesForPoint(clothingVertices[i], InfluenceReports{}, scratch);
+            out[i - begin] = InfluencesForPoint(clothingVertices[i], silent, scratch);
     };
     steps.progress = [&](std::size_t done) { display.Step(done); };
     const bool bounded =

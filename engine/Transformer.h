@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Influence.h"
-#include "engine/InfluenceReports.h"
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
 struct meshVertex {
     int index = 0;  // 0-based index into the list the grid was built from
@@ -58,19 +58,16 @@ class Transformer {
     // behind its equals, and a nearer arrival moves the first of a tied group to its back.
     std::vector<Vector> NearestPositions(const Vector& point, int k) const;
 
-    InfluenceList InfluencesForPoint(const Vector& point) const;
-    InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports) const;
+    InfluenceList InfluencesForPoint(const Vector& point, const ReportSink& reports = {}) const;
     // Builds the grid from figureVertices and appends one list per clothing vertex.
     void ComputeInfluences(const std::vector<Vector>& figureVertices,
-                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences);
-    void ComputeInfluences(const std::vector<Vector>& figureVertices,
                            const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
-                           const InfluenceReports& reports);
+                           const ReportSink& reports = {});
     // The same, stopping (false) as soon as the appended lists hold more than maxInfluences in
     // all; the lists appended until then stay.
     bool ComputeInfluences(const std::vector<Vector>& figureVertices,
                            const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
-                           const InfluenceReports& reports, std::size_t maxInfluences);
+                           const ReportSink& reports, std::size_t maxInfluences);
 
     Grid grid;
     double scale = 100.0;  // cells per model unit; set before Build
@@ -88,7 +85,7 @@ class Transformer {
     // visit(cell) for every selected cell, in visiting order.
     template <class Visit>
     void ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const;
-    InfluenceList InfluencesForPoint(const Vector& point, const InfluenceReports& reports,
+    InfluenceList InfluencesForPoint(const Vector& point, const ReportSink& reports,
                                      Scratch& scratch) const;
     int NearestFive(const Vector& point, Vector (&nearest)[5], Scratch& scratch) const;
     InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "figure/AddMorphOptions.h"
+#include "figure/SparseText.h"
+#include "platform/ReportSink.h"
 
 class cr2LineStream;
 class WavefrontOBJ;
@@ -20,11 +22,13 @@ class WavefrontOBJ;
 class cr2Node {
   public:
     std::string lineText;        // the line without leading tabs and blanks; "" on the root
-    std::string resFilePath;     // geometry path of the block's first figureResFile line, '\' form
-    std::string objFileName;     // the last component of resFilePath
+    // A figure file has millions of lines; these two are set on block owners only, so they
+    // cost a pointer each on every other node.
+    SparseText resFilePath;      // geometry path of the block's first figureResFile line, '\' form
+    SparseText objFileName;      // the last component of resFilePath
     std::int32_t figureNum = 0;  // the number after the colon of the block's last actor line
+    bool isRoot = false;         // beside figureNum, in the padding it leaves
     std::list<cr2Node> children;
-    bool isRoot = false;
     cr2Node* parentNode = nullptr;  // not owned; valid right after a load or LinkParents
 
     cr2Node() = default;
@@ -43,8 +47,8 @@ class cr2Node {
     // copying every line to the working copy dataFolder + "\figures\temp.cr2" as it goes.
     // Sets isRoot, resFilePath, objFileName and figureNum and links the parents.
     // False with error set to "Could not open file.", "Input file error." or
-    // "No subnodes in root."; error is left alone on success.
-    bool LoadCr2File(const std::string& path, std::string& error);
+    // "No subnodes in root."; error is left alone on success. Status and progress go to reports.
+    bool LoadCr2File(const std::string& path, std::string& error, const ReportSink& reports = {});
 
     // Writes this (root) node's tree with CR LF line ends, through a temporary file renamed
     // into place. False, and any old file untouched, when the file could not be written whole.
@@ -107,18 +111,20 @@ class cr2Node {
     // over every member of baseMesh but its vertices. A block already there under the same name
     // is replaced in place. Returns "" on success, or why nothing was changed.
     // groupsWithoutActor, when given, gets the groups that had deltas but found no actor (or no
-    // channels in it) to hold them.
+    // channels in it) to hold them. Status and progress go to reports.
     [[nodiscard]] std::string AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                                        const std::string& morphName, std::int32_t figureNumber,
                                        const AddMorphOptions& options,
-                                       std::vector<std::string>* groupsWithoutActor = nullptr);
+                                       std::vector<std::string>* groupsWithoutActor = nullptr,
+                                       const ReportSink& reports = {});
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
     // when the file gives no vertices.
     [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh,
                                                   const std::string& morphPath,
                                                   const std::string& morphName,
                                                   std::int32_t figureNumber,
-                                                  const AddMorphOptions& options);
+                                                  const AddMorphOptions& options,
+                                                  const ReportSink& reports = {});
     // Adds the deltas of every "targetGeom <morphName>" below this node to moved, each vertex
     // only while it still sits at its baseMesh position (so the first delta in tree order wins).
     // baseMesh's groupVertices give the body parts' vertex lists. Needs valid parent links (a

@@ -1,16 +1,19 @@
 // Writing a morph into a loaded figure tree: one targetGeom block of deltas per body part, linked
 // to the figure's BODY dial or to another parameter, and registered in the channels' groups.
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/ParallelFor.h"
+#include "platform/ReportSink.h"
 
 namespace {
 
@@ -81,11 +84,21 @@ cr2Node BodyDialBlock(const std::string& morphName) {
     return block;
 }
 
+// "d", the position and the three components with six decimals (as FormatDouble writes them),
+// built in place: one allocation a line.
 std::string DeltaLine(std::size_t position, const Vector& delta) {
-    std::string line = "d " + std::to_string(position);
-    for (double component : {delta.x, delta.y, delta.z})
-        line.append(" ").append(FormatDouble(component));
-    return line;
+    // Fixed notation of the largest double needs 309 digits before the point.
+    char buffer[24 + 3 * 400];
+    char* end = buffer + sizeof buffer;
+    char* out = buffer;
+    *out++ = 'd';
+    *out++ = ' ';
+    out = std::to_chars(out, end, position).ptr;
+    for (double component : {delta.x, delta.y, delta.z}) {
+        *out++ = ' ';
+        out = std::to_chars(out, end, component, std::chars_format::fixed, 6).ptr;
+    }
+    return std::string(buffer, out);
 }
 
 // The channels block of the last top-level line "actor <name>:<figureNumber>", or null.
@@ -108,47 +121,79 @@ void ConvertUnits(std::vector<Vector>& vertices) {
 }
 
 std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::vector<Vector>& base,
-                                const std::string& morphName) {
-    ShowStatus(MainForm, "Adding " + morphName + " morph: Calculating Differences...");
+                                const std::string& morphName, const ReportSink& reports) {
+    reports.ShowStatus("Adding " + morphName + " morph: Calculating Differences...");
     std::vector<Vector> deltas(base.size());
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (i % 100 == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(base.size()));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(base.size()));
         deltas[i] = morphed[i] - base[i];
     }
     return deltas;
 }
 
+// Per group of the mesh's group list, the vertices its faces use (within the vertex list),
+// ascending: what BuildGroupVertices gives, as sorted arrays. Empty for a group without faces.
+std::vector<std::vector<std::int32_t>> GroupVertexLists(const WavefrontOBJ& mesh) {
+    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
+    std::unordered_map<std::string_view, std::size_t> slots;
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) slots.emplace(mesh.groups[g], g);
+    const std::string* lastGroup = nullptr;
+    std::vector<std::int32_t>* list = nullptr;
+    const auto vertexCount = static_cast<std::int64_t>(mesh.vertices.size());
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        if (lastGroup == nullptr || *lastGroup != mesh.faceGroups[f]) {
+            lastGroup = &mesh.faceGroups[f];
+            const auto slot = slots.find(*lastGroup);
+            list = slot == slots.end() ? nullptr : &lists[slot->second];
+        }
+        if (list == nullptr)
+            continue;
+        for (const facePoint& corner : mesh.faces[f])
+            if (corner.vertexIndex >= 0 && corner.vertexIndex < vertexCount)
+                list->push_back(corner.vertexIndex);
+    }
+    for (std::vector<std::int32_t>& vertices : lists) {
+        std::sort(vertices.begin(), vertices.end());
+        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    }
+    // A name listed twice has its faces' vertices under each entry, as a map by name gives.
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g)
+        if (const std::size_t first = slots.at(mesh.groups[g]); first != g)
+            lists[g] = lists[first];
+    return lists;
+}
+
 // The delta line of every vertex of a body part, in the part's order, formatted on every core;
 // "" where the delta moves nothing.
-std::vector<std::string> DeltaLines(const std::map<std::int32_t, bool>& partVertices,
+std::vector<std::string> DeltaLines(const std::vector<std::int32_t>& partVertices,
                                     const std::vector<Vector>& deltas) {
-    std::vector<const Vector*> partDeltas;
-    partDeltas.reserve(partVertices.size());
-    for (const auto& [vertex, used] : partVertices)
-        partDeltas.push_back(&deltas[static_cast<std::size_t>(vertex)]);
-    std::vector<std::string> lines(partDeltas.size());
+    std::vector<std::string> lines(partVertices.size());
     platform::ParallelFor(lines.size(), kLinesPerRange, [&](std::size_t begin, std::size_t end) {
         for (std::size_t position = begin; position < end; ++position) {
-            if (partDeltas[position]->Length() > kDeltaEpsilon)
-                lines[position] = DeltaLine(position, *partDeltas[position]);
+            const Vector& delta = deltas[static_cast<std::size_t>(partVertices[position])];
+            if (delta.Length() > kDeltaEpsilon)
+                lines[position] = DeltaLine(position, delta);
         }
     });
     return lines;
 }
 
 // The deltas block of one body part, with the count of its lines.
-cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
-                    const std::vector<Vector>& deltas, std::size_t& lineCount) {
+cr2Node DeltasBlock(const std::vector<std::int32_t>& partVertices,
+                    const std::vector<Vector>& deltas, std::size_t& lineCount,
+                    const ReportSink& reports) {
     cr2Node block = Line("deltas");
     lineCount = 0;
     std::vector<std::string> lines = DeltaLines(partVertices, deltas);
     for (std::size_t position = 0; position < lines.size(); ++position) {
         if (position % 100 == 0)
-            SetProgress(MainForm,
-                        static_cast<double>(position) / static_cast<double>(deltas.size()));
+            reports.SetProgress(static_cast<double>(position) / static_cast<double>(deltas.size()));
         if (!lines[position].empty()) {
-            AppendLine(block, std::move(lines[position]));
+            // Made in place rather than copied in: a fresh line has no read values to forget.
+            cr2Node& line = block.children.emplace_back();
+            line.lineText = std::move(lines[position]);
+            line.parentNode = &block;
             ++lineCount;
         }
     }
@@ -160,7 +205,8 @@ cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
 std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphMesh,
                               const std::string& morphName, std::int32_t figureNumber,
                               const AddMorphOptions& options,
-                              std::vector<std::string>* groupsWithoutActor) {
+                              std::vector<std::string>* groupsWithoutActor,
+                              const ReportSink& reports) {
     if (!isRoot)
         return "Cannot add morphs to a non-root cr2 node.";
     // Deltas are matched to base vertices by index; a mesh of another size would misplace them.
@@ -171,35 +217,35 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
     if (options.convertUnits)
         ConvertUnits(morphMesh.vertices);
-    WavefrontOBJ work = baseMesh;
-    std::vector<Vector> morphVertices = std::move(morphMesh.vertices);
-    morphMesh = baseMesh;
-    morphMesh.vertices = std::move(morphVertices);
-    work.vertices = options.computeDifferences
-                        ? Differences(morphMesh.vertices, baseMesh.vertices, morphName)
-                        : morphMesh.vertices;
-    work.BuildGroupVertices();
+    morphMesh.TakeAllButVertices(baseMesh);
+    std::vector<Vector> differences;
+    if (options.computeDifferences)
+        differences = Differences(morphMesh.vertices, baseMesh.vertices, morphName, reports);
+    const std::vector<Vector>& deltas =
+        options.computeDifferences ? differences : morphMesh.vertices;
+    const std::vector<std::vector<std::int32_t>> partVertices = GroupVertexLists(baseMesh);
 
     bool anyTarget = false;
     const std::size_t groupCount = morphMesh.groups.size();
     for (std::size_t s = 0; s < groupCount; ++s) {
         const std::string& group = morphMesh.groups[s];
-        SetStatusCaption(MainForm, "Adding " + morphName + " morph: " + group + "...");
-        SetProgress(MainForm, static_cast<double>(s) / static_cast<double>(groupCount));
+        reports.SetStatusText("Adding " + morphName + " morph: " + group + "...");
+        reports.SetProgress(static_cast<double>(s) / static_cast<double>(groupCount));
         cr2Node block = MorphTargetHead(morphName, figureNumber, options);
-        ShowStatus(MainForm, "Adding " + morphName + " morph: " + group + " - creating deltas...");
+        reports.ShowStatus("Adding " + morphName + " morph: " + group + " - creating deltas...");
 
-        const auto part = work.groupVertices.find(group);
-        if (part == work.groupVertices.end())
+        // The group list is the base mesh's: slot s holds this group's vertices.
+        const std::vector<std::int32_t>& part = partVertices[s];
+        if (part.empty())
             continue;
         std::size_t lineCount = 0;
-        cr2Node deltas = DeltasBlock(part->second, work.vertices, lineCount);
+        cr2Node deltasBlock = DeltasBlock(part, deltas, lineCount, reports);
         if (lineCount == 0)
             continue;
         anyTarget = true;
         AppendLine(block, "indexes " + std::to_string(lineCount));
-        AppendLine(block, "numbDeltas " + std::to_string(part->second.size()));
-        block.AddChildNode(std::move(deltas), false);
+        AppendLine(block, "numbDeltas " + std::to_string(part.size()));
+        block.AddChildNode(std::move(deltasBlock), false);
 
         if (cr2Node* channels = ActorChannels(*this, group, figureNumber))
             PlaceInChannels(*channels, std::move(block), morphName);
@@ -216,10 +262,11 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
 std::string cr2Node::AddMorphFromObjFile(const WavefrontOBJ& baseMesh, const std::string& morphPath,
                                          const std::string& morphName, std::int32_t figureNumber,
-                                         const AddMorphOptions& options) {
+                                         const AddMorphOptions& options,
+                                         const ReportSink& reports) {
     WavefrontOBJ morphMesh;
-    morphMesh.Load(morphPath, false);
+    morphMesh.Load(morphPath, false, reports);
     if (morphMesh.vertices.empty())
         return "Error opening morph file " + morphPath;
-    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, options);
+    return AddMorph(baseMesh, morphMesh, morphName, figureNumber, options, nullptr, reports);
 }

@@ -5,11 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "figure/GeometryPath.h"
 #include "figure/cr2LineStream.h"
 #include "figure/cr2Node.h"
+#include "platform/DataFolder.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
@@ -63,7 +62,7 @@ std::size_t FileLength(const std::string& nativePath) {
 
 }  // namespace
 
-bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
+bool cr2Node::LoadCr2File(const std::string& path, std::string& error, const ReportSink& reports) {
     const std::string nativePath = platform::ToNativePath(path);
     std::ifstream in = platform::OpenInputFile(path);
     if (!in.is_open()) {
@@ -78,14 +77,14 @@ bool cr2Node::LoadCr2File(const std::string& path, std::string& error) {
     // The file is read once: each line goes to the working copy as the parser takes it. The
     // copy is renamed into place at the end, so loading the working copy itself is safe.
     platform::ReplacingFile copy(dataFolder + "\\figures\\temp.cr2");
-    SetStatusCaption(MainForm, "Processing CR2 file.");
+    reports.SetStatusText("Processing CR2 file.");
     isRoot = true;
     const std::size_t earlierChildren = children.size();
     bool copied = false;
     bool readFailed = false;
     try {
         cr2LineStream lines(in, copy.IsOpen() ? &copy.Stream() : nullptr, FileLength(nativePath),
-                            [](double fraction) { SetProgress(MainForm, fraction); });
+                            [&reports](double fraction) { reports.SetProgress(fraction); });
         if (copy.IsOpen()) {
             std::string_view line;
             while (lines.Next(line)) {

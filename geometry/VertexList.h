@@ -76,12 +76,3 @@ std::vector<Vector> ReadVertexList(std::istream& in, const std::string& fileName
 
 // Writes vertices in the file format; the caller owns the stream.
 void WriteVertexList(std::ostream& out, const std::vector<Vector>& vertices);
-
-// Reads dataFolder\figures\<relativeObjName>.obj and writes its vertices as the vertex list of
-// figureName at the quality index: dataFolder\figures\ + MakeVertexListName(figureName, quality).
-// A mesh that cannot be read is written as a list of 0 vertices. False when the file could not
-// be written.
-bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName,
-                           int quality);
-// The same at the main window's current quality.
-bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName);

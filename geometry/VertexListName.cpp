@@ -1,6 +1,5 @@
 #include "geometry/VertexListName.h"
 
-#include "app/Globals.h"
 #include "geometry/TextUtils.h"
 
 namespace {
@@ -33,8 +32,4 @@ std::string MakeVertexListName(const std::string& figureName, int quality,
     if (base.size() > kMaxBaseLength)
         base.resize(kMaxBaseLength);
     return base + QualitySuffix(quality) + ".bob";
-}
-
-std::string MakeVertexListName(const std::string& figureName, int quality) {
-    return MakeVertexListName(figureName, quality, scrambleAlphabet);
 }

@@ -4,7 +4,5 @@
 // "_h" (2) (nothing for any other index), then ".bob".
 #include <string>
 
-// With the shell's scrambleAlphabet (app/Globals.h).
-std::string MakeVertexListName(const std::string& figureName, int quality);
 std::string MakeVertexListName(const std::string& figureName, int quality,
                                const std::string& alphabet);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
 class BodyGroupClassifier;  // geometry/BodyGroupClassifier.h
 struct VertexListOptions;   // geometry/VertexList.h
@@ -48,12 +49,16 @@ class WavefrontOBJ {
 
     // Empties every list but groupVertices; the filters only when alsoFilters is true.
     void Clear(bool alsoFilters = false);
+    // Every member becomes other's but the vertex list, which stays. Members already equal are
+    // not copied again, so a mesh that differs from other only in its vertices costs a compare.
+    void TakeAllButVertices(const WavefrontOBJ& other);
 
     // Reading. Load opens path (Windows form) in binary mode and reads it with Read; a path that
-    // cannot be opened leaves an empty mesh and reports nothing (callers test the vertex count).
-    // Read replaces the contents with what the stream holds. verbose echoes every line and
-    // every vertex-like line's numbers to standard output.
-    void Load(std::string path, bool verbose = false);
+    // cannot be opened leaves an empty mesh and reports nothing (callers test the vertex count);
+    // one too large for memory is logged to reports. Read replaces the contents with what the
+    // stream holds. verbose echoes every line and every vertex-like line's numbers to standard
+    // output.
+    void Load(std::string path, bool verbose = false, const ReportSink& reports = {});
     void Read(std::istream& in, bool verbose = false);
     // groups = the distinct names of faceGroups in order of first occurrence.
     void RebuildGroupList();
@@ -82,35 +87,36 @@ class WavefrontOBJ {
     bool RemoveTextureCoordIfUnused(int index);
     bool RemoveNormalIfUnused(int index);
 
-    // Edits of the whole mesh (WavefrontOBJEdit.cpp); they report on the main window's status
-    // line and progress bar. A weld map holds, per vertex before a weld, the 0-based index of
+    // Edits of the whole mesh (WavefrontOBJEdit.cpp); they report status, progress and log
+    // lines to reports. A weld map holds, per vertex before a weld, the 0-based index of
     // the welded vertex it became (its own position or an earlier one's).
     //
     // Append adds the mesh of an OBJ file, renumbering its corners past this mesh's lists; a file
     // that cannot be read appends nothing. vertexFaces and groupVertices are not extended.
-    void Append(const std::string& path);
+    void Append(const std::string& path, const ReportSink& reports = {});
     // Merges each vertex into the first earlier kept position closer than tolerance (strictly)
     // and renumbers the faces; returns the weld map. Texture coordinates, normals and faces stay.
-    std::vector<std::int32_t> Weld(double tolerance);
+    std::vector<std::int32_t> Weld(double tolerance, const ReportSink& reports = {});
     // The same merge on a mesh of the welded mesh's vertex order before the weld (a morph target):
     // each welded vertex takes the position of the last old vertex that maps to it.
-    void ApplyWeldMap(std::vector<std::int32_t> weldMap);
+    void ApplyWeldMap(std::vector<std::int32_t> weldMap, const ReportSink& reports = {});
     // Renumbers every corner through the map (a corner without an entry keeps its index, which
     // stays outside the new list) and installs newVertices.
-    void RemapFaceVertices(std::vector<std::int32_t> weldMap, std::vector<Vector> newVertices);
+    void RemapFaceVertices(std::vector<std::int32_t> weldMap, std::vector<Vector> newVertices,
+                           const ReportSink& reports = {});
     // Rebuilds groupVertices: every vertex index (within the vertex list) a group's faces use.
     void BuildGroupVertices();
     // Gives every face the body group that bodyGroups, loaded from the target figure's
     // groups.txt, names for it and makes its group list the list of those groups. A file without
     // body-group regions (missing or unreadable) changes nothing and says so in the debug log.
-    void Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath, bool skirtMode);
+    void Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath, bool skirtMode,
+                 const ReportSink& reports = {});
 
     // Vertex-list files (.bob, geometry/VertexList.h): only the positions are stored.
     // LoadVertexList replaces the contents with the file's vertices and nothing else; a file that
     // cannot be opened, has no count or is short leaves the mesh without vertices.
-    void LoadVertexList(const std::string& path, const VertexListOptions& options);
-    // The same with the main window's "Include head, hands, feet" box and quality at this moment.
-    void LoadVertexList(const std::string& path);
+    void LoadVertexList(const std::string& path, const VertexListOptions& options,
+                        const ReportSink& reports = {});
     // Creates or replaces the file; false when it could not be written whole.
     [[nodiscard]] bool SaveVertexList(const std::string& path) const;
 
@@ -155,14 +161,16 @@ class WavefrontOBJ {
     // index outside its list; "" when there is none.
     std::string CheckConsistency() const;
 
-    // Regrouping by a file of planes or spheres of its own (not groups.txt); progress on the
-    // main window. A file that cannot be opened, or holds no record, changes nothing and says
+    // Regrouping by a file of planes or spheres of its own (not groups.txt); progress and log
+    // lines to reports. A file that cannot be opened, or holds no record, changes nothing and says
     // so in the debug log. Otherwise the group list becomes the file's names (skirt groups
     // first in skirt mode), and faces whose group it lacks (a side-letter change, a kept group)
     // are named in the debug log, since the writer leaves them out. In skirt mode only the
     // records after the line "#SKIRT#" count and a face whose group begins with "skirt" keeps it.
-    void RegroupByPlaneFile(const std::string& path, bool skirtMode);
-    void RegroupBySphereFile(const std::string& path, bool skirtMode);
+    void RegroupByPlaneFile(const std::string& path, bool skirtMode,
+                            const ReportSink& reports = {});
+    void RegroupBySphereFile(const std::string& path, bool skirtMode,
+                             const ReportSink& reports = {});
 };
 
 // A plane (center = a point of it, direction = its normal) or a sphere (center, radius) of the

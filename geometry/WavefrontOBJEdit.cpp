@@ -10,8 +10,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "geometry/BodyGroupClassifier.h"
 #include "geometry/FaceCentroid.h"
 #include "geometry/UnlistedGroups.h"
@@ -185,20 +183,20 @@ bool KeepsSkirtGroup(const std::string& group) {
 }
 
 // Faces whose group is not in the group list are left out of a written mesh; say so.
-void LogGroupsLeftOut(const WavefrontOBJ& mesh) {
+void LogGroupsLeftOut(const WavefrontOBJ& mesh, const ReportSink& reports) {
     for (const auto& [group, count] : UnlistedFaceGroups(mesh)) {
         std::string line = "\t";
         line.append(std::to_string(count)).append(" faces regrouped to \"").append(group);
         line.append("\", which is not a body group of the figure: they are not written");
-        LogLine(MainForm, line);
+        reports.LogLine(line);
     }
 }
 
 }  // namespace
 
-void WavefrontOBJ::Append(const std::string& path) {
+void WavefrontOBJ::Append(const std::string& path, const ReportSink& reports) {
     WavefrontOBJ other;
-    other.Load(path, false);
+    other.Load(path, false, reports);
     const std::size_t vertexOffset = vertices.size();
     const std::size_t textureOffset = textureCoords.size();
     const std::size_t normalOffset = normals.size();
@@ -222,15 +220,15 @@ void WavefrontOBJ::Append(const std::string& path) {
     AppendUnique(materials, other.materials);
 }
 
-std::vector<std::int32_t> WavefrontOBJ::Weld(double tolerance) {
-    ShowStatus(MainForm, "Welding - making vertex index");
+std::vector<std::int32_t> WavefrontOBJ::Weld(double tolerance, const ReportSink& reports) {
+    reports.ShowStatus("Welding - making vertex index");
     const std::size_t count = vertices.size();
     std::vector<std::int32_t> weldMap(count);
     std::vector<Vector> kept;
     WeldGrid grid(tolerance, count);
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 100 == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(count));
         std::int32_t match = grid.FindFirstWithin(vertices[i], kept);
         if (match < 0) {
             match = static_cast<std::int32_t>(kept.size());
@@ -239,11 +237,11 @@ std::vector<std::int32_t> WavefrontOBJ::Weld(double tolerance) {
         }
         weldMap[i] = match;
     }
-    RemapFaceVertices(weldMap, std::move(kept));
+    RemapFaceVertices(weldMap, std::move(kept), reports);
     return weldMap;
 }
 
-void WavefrontOBJ::ApplyWeldMap(std::vector<std::int32_t> weldMap) {
+void WavefrontOBJ::ApplyWeldMap(std::vector<std::int32_t> weldMap, const ReportSink& reports) {
     std::int32_t largest = -1;
     for (std::int32_t entry : weldMap) largest = std::max(largest, entry);
     std::vector<Vector> welded(static_cast<std::size_t>(largest) + 1, zeroVector);
@@ -253,16 +251,16 @@ void WavefrontOBJ::ApplyWeldMap(std::vector<std::int32_t> weldMap) {
         if (weldMap[i] >= 0)
             welded[weldMap[i]] = vertices[i];
     }
-    RemapFaceVertices(std::move(weldMap), std::move(welded));
+    RemapFaceVertices(std::move(weldMap), std::move(welded), reports);
 }
 
 void WavefrontOBJ::RemapFaceVertices(std::vector<std::int32_t> weldMap,
-                                     std::vector<Vector> newVertices) {
-    ShowStatus(MainForm, "Welding - updating face vertices");
+                                     std::vector<Vector> newVertices, const ReportSink& reports) {
+    reports.ShowStatus("Welding - updating face vertices");
     const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 100 == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(count));
         for (facePoint& corner : faces[i]) {
             if (InList(corner.vertexIndex, weldMap.size()))
                 corner.vertexIndex = weldMap[corner.vertexIndex];
@@ -289,27 +287,27 @@ void WavefrontOBJ::BuildGroupVertices() {
 }
 
 void WavefrontOBJ::Regroup(BodyGroupClassifier& bodyGroups, const std::string& groupsPath,
-                           bool skirtMode) {
+                           bool skirtMode, const ReportSink& reports) {
     const BodyGroupsLoad reading = bodyGroups.Load(groupsPath, skirtMode);
     if (!reading.hasRegions) {
         std::string line = reading.opened ? "\tNo body groups in " : "\tCould not read ";
         line.append(groupsPath).append("; the clothing keeps its own groups");
-        LogLine(MainForm, line);
+        reports.LogLine(line);
         return;
     }
     if (!reading.brokenRecord.empty()) {
         std::string line = "\tReading ";
         line.append(groupsPath).append(" stopped at ").append(reading.brokenRecord);
         line.append(" (a number did not read or the file ended); the records before it are used");
-        LogLine(MainForm, line);
+        reports.LogLine(line);
     }
 
     groups = reading.groupNames;
-    SetProgress(MainForm, 0.0);
+    reports.SetProgress(0.0);
     const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 100 == 0)
-            SetProgress(MainForm, static_cast<double>(i) / static_cast<double>(count));
+            reports.SetProgress(static_cast<double>(i) / static_cast<double>(count));
         const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
         if (!centroid)
             continue;  // no position to classify: the face keeps its group
@@ -317,5 +315,32 @@ void WavefrontOBJ::Regroup(BodyGroupClassifier& bodyGroups, const std::string& g
             continue;
         faceGroups[i] = bodyGroups.GroupFor(*centroid, faceGroups[i]);
     }
-    LogGroupsLeftOut(*this);
+    LogGroupsLeftOut(*this, reports);
+}
+
+namespace {
+
+template <typename Member>
+void TakeIfDifferent(Member& to, const Member& from) {
+    if (to != from)
+        to = from;
+}
+
+}  // namespace
+
+void WavefrontOBJ::TakeAllButVertices(const WavefrontOBJ& other) {
+    if (this == &other)
+        return;
+    TakeIfDifferent(textureCoords, other.textureCoords);
+    TakeIfDifferent(normals, other.normals);
+    TakeIfDifferent(faces, other.faces);
+    TakeIfDifferent(faceGroups, other.faceGroups);
+    TakeIfDifferent(faceMaterials, other.faceMaterials);
+    TakeIfDifferent(scalingFlags, other.scalingFlags);
+    TakeIfDifferent(groups, other.groups);
+    TakeIfDifferent(groupFilter, other.groupFilter);
+    TakeIfDifferent(materials, other.materials);
+    TakeIfDifferent(materialFilter, other.materialFilter);
+    TakeIfDifferent(vertexFaces, other.vertexFaces);
+    TakeIfDifferent(groupVertices, other.groupVertices);
 }

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
 #include "geometry/WavefrontOBJ.h"
@@ -273,7 +271,7 @@ void WavefrontOBJ::Clear(bool alsoFilters) {
     }
 }
 
-void WavefrontOBJ::Load(std::string path, bool verbose) {
+void WavefrontOBJ::Load(std::string path, bool verbose, const ReportSink& reports) {
     std::ifstream file = platform::OpenInputFile(path);
     if (!file) {
         Clear(false);
@@ -281,8 +279,8 @@ void WavefrontOBJ::Load(std::string path, bool verbose) {
     }
     try {
         if (!ReadObjStream(file, *this, verbose, kObjReadBlockSize))
-            LogLine(MainForm, "\tNot enough memory to read " + platform::ShownPath(path) +
-                                  "; the mesh is left empty.");
+            reports.LogLine("\tNot enough memory to read " + platform::ShownPath(path) +
+                            "; the mesh is left empty.");
     } catch (const std::ios_base::failure&) {
         Clear(false);  // the file stopped reading: a mesh that did not load
     }

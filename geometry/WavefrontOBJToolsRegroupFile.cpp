@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/Globals.h"
-#include "app/Reporting.h"
 #include "geometry/FaceCentroid.h"
 #include "geometry/TextCursor.h"
 #include "geometry/UnlistedGroups.h"
@@ -102,20 +100,21 @@ RegionFile ParseSpheres(std::string_view text, bool skirtMode) {
 }
 
 // The file's regions, or nothing (said in the debug log) when it gives none to regroup by.
-std::optional<RegionFile> LoadRegions(const std::string& path, bool skirtMode, bool planes) {
+std::optional<RegionFile> LoadRegions(const std::string& path, bool skirtMode, bool planes,
+                                      const ReportSink& reports) {
     const std::optional<std::string> text = platform::LoadWholeFile(path);
     if (!text) {
-        LogLine(MainForm, "\tCould not read " + path + "; the mesh keeps its groups");
+        reports.LogLine("\tCould not read " + path + "; the mesh keeps its groups");
         return std::nullopt;
     }
     RegionFile file = planes ? ParsePlanes(*text, skirtMode) : ParseSpheres(*text, skirtMode);
     if (!file.brokenRecord.empty()) {
-        LogLine(MainForm, "\tReading " + path + " stopped at \"" + file.brokenRecord +
-                              "\" (a number did not read or the file ended); the records before "
-                              "it are used");
+        reports.LogLine("\tReading " + path + " stopped at \"" + file.brokenRecord +
+                        "\" (a number did not read or the file ended); the records before "
+                        "it are used");
     }
     if (file.records.empty()) {
-        LogLine(MainForm, "\tNo regions in " + path + "; the mesh keeps its groups");
+        reports.LogLine("\tNo regions in " + path + "; the mesh keeps its groups");
         return std::nullopt;
     }
     return file;
@@ -140,20 +139,21 @@ void Assign(WavefrontOBJ& mesh, std::size_t face, const std::string& chosen, boo
 }
 
 // The writer writes only listed groups: say which faces that leaves out, and how many.
-void LogGroupsLeftOut(const WavefrontOBJ& mesh, const std::string& path) {
+void LogGroupsLeftOut(const WavefrontOBJ& mesh, const std::string& path,
+                      const ReportSink& reports) {
     for (const auto& [name, count] : UnlistedFaceGroups(mesh)) {
         // Appended piece by piece: "\t" + std::to_string(...) trips a false -Wrestrict in GCC 12.
         std::string line = "\t";
         line += std::to_string(count);
         line += " faces of the group \"" + name + "\", which " + path +
                 " does not name: they are not written";
-        LogLine(MainForm, line);
+        reports.LogLine(line);
     }
 }
 
-void ReportProgress(std::size_t face, std::size_t count) {
+void ReportProgress(const ReportSink& reports, std::size_t face, std::size_t count) {
     if (face % 100 == 0)
-        SetProgress(MainForm, static_cast<double>(face) / static_cast<double>(count));
+        reports.SetProgress(static_cast<double>(face) / static_cast<double>(count));
 }
 
 std::size_t FaceCount(const WavefrontOBJ& mesh) {
@@ -211,17 +211,18 @@ std::size_t ChosenSphere(const std::vector<group>& spheres, const Vector& point,
 
 }  // namespace
 
-void WavefrontOBJ::RegroupByPlaneFile(const std::string& path, bool skirtMode) {
-    const std::optional<RegionFile> file = LoadRegions(path, skirtMode, true);
+void WavefrontOBJ::RegroupByPlaneFile(const std::string& path, bool skirtMode,
+                                      const ReportSink& reports) {
+    const std::optional<RegionFile> file = LoadRegions(path, skirtMode, true, reports);
     if (!file)
         return;
-    SetProgress(MainForm, 0.0);
+    reports.SetProgress(0.0);
     groups = file->groupNames;
     const auto planes = PlanesByName(*file);
     const std::size_t count = FaceCount(*this);
     int previous = -1;  // the name chosen for the last face that had one
     for (std::size_t i = 0; i < count; ++i) {
-        ReportProgress(i, count);
+        ReportProgress(reports, i, count);
         const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
         if (!centroid)
             continue;  // no position to classify: the face keeps its group
@@ -232,23 +233,24 @@ void WavefrontOBJ::RegroupByPlaneFile(const std::string& path, bool skirtMode) {
             continue;  // nothing chosen yet: the face keeps its group
         Assign(*this, i, file->groupNames[previous], skirtMode);
     }
-    LogGroupsLeftOut(*this, path);
+    LogGroupsLeftOut(*this, path, reports);
 }
 
-void WavefrontOBJ::RegroupBySphereFile(const std::string& path, bool skirtMode) {
-    const std::optional<RegionFile> file = LoadRegions(path, skirtMode, false);
+void WavefrontOBJ::RegroupBySphereFile(const std::string& path, bool skirtMode,
+                                       const ReportSink& reports) {
+    const std::optional<RegionFile> file = LoadRegions(path, skirtMode, false, reports);
     if (!file)
         return;
-    SetProgress(MainForm, 0.0);
+    reports.SetProgress(0.0);
     groups = file->groupNames;
     const std::size_t count = FaceCount(*this);
     for (std::size_t i = 0; i < count; ++i) {
-        ReportProgress(i, count);
+        ReportProgress(reports, i, count);
         const std::optional<Vector> centroid = FaceCentroid(*this, faces[i]);
         if (!centroid)
             continue;  // no position to classify: the face keeps its group
         const group& sphere = file->records[ChosenSphere(file->records, *centroid, skirtMode)];
         Assign(*this, i, sphere.name, skirtMode);
     }
-    LogGroupsLeftOut(*this, path);
+    LogGroupsLeftOut(*this, path, reports);
 }

@@ -1,4 +1,4 @@
-// Vertex-list files: reader, writer and the administration form's builder.
+// Vertex-list files: reader and writer.
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -8,11 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/Reporting.h"
 #include "geometry/VertexList.h"
-#include "geometry/VertexListName.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
@@ -148,14 +144,15 @@ void WriteVertexList(std::ostream& out, const std::vector<Vector>& vertices) {
     }
 }
 
-void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptions& options) {
+void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptions& options,
+                                  const ReportSink& reports) {
     Clear();
     std::ifstream file = platform::OpenInputFile(path);
     if (!file.is_open())
         return;
     VertexListReport report;
-    report.progress = [](double fraction) { SetProgress(MainForm, fraction); };
-    report.log = [](const std::string& line) { LogLine(MainForm, line); };
+    report.progress = [&reports](double fraction) { reports.SetProgress(fraction); };
+    report.log = [&reports](const std::string& line) { reports.LogLine(line); };
     try {
         vertices = ReadVertexList(file, path, options, report);
     } catch (const std::ios_base::failure&) {
@@ -164,34 +161,10 @@ void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptio
     scalingFlags.assign(vertices.size(), false);
 }
 
-// Without a main window (tests, tools) the box counts as ticked and no quality is chosen.
-static VertexListOptions OptionsFromMainWindow() {
-    VertexListOptions options;
-    options.includeHeadHandsFeet = MainForm == nullptr || MainForm->FingerCheck->Checked();
-    options.quality = MainForm == nullptr ? -1 : MainForm->QualityCombo->ItemIndex();
-    return options;
-}
-
-void WavefrontOBJ::LoadVertexList(const std::string& path) {
-    LoadVertexList(path, OptionsFromMainWindow());
-}
-
 bool WavefrontOBJ::SaveVertexList(const std::string& path) const {
     platform::ReplacingFile file(path);
     if (!file.IsOpen())
         return false;
     WriteVertexList(file.Stream(), vertices);
     return file.Commit();
-}
-
-bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName,
-                           int quality) {
-    WavefrontOBJ mesh;
-    mesh.Load(dataFolder + "\\figures\\" + relativeObjName + ".obj", false);
-    return mesh.SaveVertexList(dataFolder + "\\figures\\" +
-                               MakeVertexListName(figureName, quality));
-}
-
-bool BuildFigureVertexList(const std::string& relativeObjName, const std::string& figureName) {
-    return BuildFigureVertexList(relativeObjName, figureName, OptionsFromMainWindow().quality);
 }

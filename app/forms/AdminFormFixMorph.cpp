@@ -2,6 +2,8 @@
 // quality (figures\temp) minus the chosen figure's template of that quality.
 #include <string>
 
+#include "app/FigureVertexList.h"
+#include "app/FormReports.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
@@ -36,11 +38,12 @@ std::string MissingTransformMesh() {
 // mesh that cannot serve leaves any earlier file of that quality as it was.
 std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std::string& fixName,
                             int quality) {
+    const ReportSink reports = ReportsToForm(&main);
     WavefrontOBJ transform;
-    transform.Load(TransformMeshPath(quality));
+    transform.Load(TransformMeshPath(quality), false, reports);
     SetStatusCaption(&main, "Reading base obj.");
     WavefrontOBJ base;
-    base.LoadVertexList(figure.vertexListPath);
+    base.LoadVertexList(figure.vertexListPath, VertexListOptionsOf(&main), reports);
     if (base.vertices.empty())
         return "Could not read the template " + platform::ShownPath(figure.vertexListPath) + ".";
     if (std::string problem = MeshProblem("The transform mesh", TransformMeshPath(quality),

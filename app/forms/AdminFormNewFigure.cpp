@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/FigureCatalogue.h"
+#include "app/FigureVertexList.h"
+#include "app/FormReports.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/forms/AdminForm.h"
@@ -23,7 +25,7 @@ std::string TransformMeshesProblem() {
     for (const char* name : kTransformMeshNames) {
         const std::string path = dataFolder + "\\figures\\" + name + ".obj";
         WavefrontOBJ mesh;
-        mesh.Load(path);
+        mesh.Load(path, false, ReportsToForm(MainForm));
         if (std::string problem = MeshProblem("The transform mesh", path, mesh); !problem.empty())
             return problem;
     }

@@ -3,6 +3,8 @@
 // written to testMorphOutputPath.
 #include <string>
 
+#include "app/FigureVertexList.h"
+#include "app/FormReports.h"
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
@@ -31,17 +33,18 @@ void TAdminForm::TestFigBtnClick(TObject*) {
         return;
     }
 
+    const ReportSink reports = ReportsToForm(&main);
     SetStatusCaption(&main, "Loading base mesh");
     WavefrontOBJ base;
-    base.LoadVertexList(figure->vertexListPath);
+    base.LoadVertexList(figure->vertexListPath, VertexListOptionsOf(&main), reports);
     SetStatusCaption(&main, "Loading morph mesh");
     WavefrontOBJ morph;
     const std::string morphPath = dataFolder + "\\figures\\temp\\high.obj";
-    morph.Load(morphPath);
+    morph.Load(morphPath, false, reports);
     SetStatusCaption(&main, "Loading bodysuit mesh");
     WavefrontOBJ bodySuit;
     const std::string bodySuitPath = testBodySuitFolder + "\\" + shownName + ".obj";
-    bodySuit.Load(bodySuitPath);
+    bodySuit.Load(bodySuitPath, false, reports);
 
     // Every input is checked before the influence file or the morph is written.
     std::string problem;
@@ -63,12 +66,12 @@ void TAdminForm::TestFigBtnClick(TObject*) {
     InfluenceTable influences;
     const std::string influencePath =
         dataFolder + "\\influences\\" + shownName + " - bodysuit Test_high.inf";
-    std::string error =
-        GetInfluences(influencePath, base.vertices, bodySuit.vertices, influences, true, true);
+    std::string error = GetInfluences(influencePath, base.vertices, bodySuit.vertices, influences,
+                                      true, true, reports);
     if (error.empty()) {
         SetStatusCaption(&main, "Morphing clothing");
-        error =
-            MorphClothing(base, morph, WavefrontOBJ{}, bodySuit, testMorphOutputPath, influences);
+        error = MorphClothing(base, morph, WavefrontOBJ{}, bodySuit, testMorphOutputPath,
+                              influences, reports);
     }
     // A developer test still says when it made nothing.
     if (!error.empty()) {

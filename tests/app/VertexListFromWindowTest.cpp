@@ -1,6 +1,8 @@
-// The vertex-list reader takes its head-hands-feet box and quality from the main window.
+// The vertex-list reader with its head-hands-feet box and quality read from the main window.
 #include <gtest/gtest.h>
 
+#include "app/FigureVertexList.h"
+#include "app/FormReports.h"
 #include "app/MainForm.h"
 #include "geometry/WavefrontOBJ.h"
 #include "tests/app/ShellFixture.h"
@@ -23,13 +25,15 @@ TEST_F(VertexListFromWindow, UncheckedBoxCutsToTheBodyOfTheChosenQuality) {
     MainForm->FingerCheck->SetChecked(false);
 
     WavefrontOBJ mesh;
-    mesh.LoadVertexList(folder_.Path() + "\\list.bob");
+    mesh.LoadVertexList(folder_.Path() + "\\list.bob", VertexListOptionsOf(MainForm),
+                        ReportsToForm(MainForm));
     EXPECT_EQ(mesh.vertices.size(), 13054u);
     EXPECT_NE(folder_.Read("debug.txt").find("\tNot including head, hands, or feet\r\n"),
               std::string::npos);
 
     MainForm->FingerCheck->SetChecked(true);
-    mesh.LoadVertexList(folder_.Path() + "\\list.bob");
+    mesh.LoadVertexList(folder_.Path() + "\\list.bob", VertexListOptionsOf(MainForm),
+                        ReportsToForm(MainForm));
     EXPECT_EQ(mesh.vertices.size(), 15000u);
 }
 
@@ -41,7 +45,8 @@ TEST_F(VertexListFromWindow, MovesTheProgressBarEveryFiveHundredVertices) {
     const int repaints = Backend().RepaintCount(*MainForm);
 
     WavefrontOBJ mesh;
-    mesh.LoadVertexList(folder_.Path() + "\\list.bob");
+    mesh.LoadVertexList(folder_.Path() + "\\list.bob", VertexListOptionsOf(MainForm),
+                        ReportsToForm(MainForm));
 
     EXPECT_EQ(MainForm->ProgressBar->Position(), 96);
     EXPECT_GE(Backend().RepaintCount(*MainForm) - repaints, 30);

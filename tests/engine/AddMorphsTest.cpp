@@ -9,6 +9,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
+#include "app/WindowRuns.h"
 #include "app/forms/ErrorForm.h"
 #include "engine/AddMorphs.h"
 #include "figure/cr2Node.h"

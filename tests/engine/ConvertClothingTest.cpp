@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
+#include "app/WindowRuns.h"
 #include "app/forms/ErrorForm.h"
 #include "engine/ConversionPaths.h"
 #include "engine/ConvertClothing.h"

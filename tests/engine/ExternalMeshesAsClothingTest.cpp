@@ -13,6 +13,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
+#include "app/WindowRuns.h"
 #include "engine/AddMorphs.h"
 #include "engine/ConversionPaths.h"
 #include "engine/ConvertClothing.h"

@@ -61,7 +61,7 @@ TEST(FastVsLiteralInfluencesTest, ScanGivesTheLiteralScansTable) {
     for (const PointSets& sets : AllSets()) {
         SCOPED_TRACE(sets.name);
         InfluenceTable fast;
-        ComputeInfluencesByScan(sets.figure, sets.clothing, fast, InfluenceReports{});
+        ComputeInfluencesByScan(sets.figure, sets.clothing, fast, ReportSink{});
         EXPECT_TRUE(SameTable(fast, literal::ScanInfluences(sets.figure, sets.clothing)));
     }
 }
@@ -72,7 +72,7 @@ TEST(FastVsLiteralInfluencesTest, GridGivesTheLiteralGridsTable) {
         InfluenceTable fast;
         Transformer transformer;
         transformer.scale = sets.scale;
-        transformer.ComputeInfluences(sets.figure, sets.clothing, fast, InfluenceReports{});
+        transformer.ComputeInfluences(sets.figure, sets.clothing, fast, ReportSink{});
         literal::Grid reference;
         reference.scale = sets.scale;
         EXPECT_TRUE(SameTable(fast, reference.ComputeInfluences(sets.figure, sets.clothing)));

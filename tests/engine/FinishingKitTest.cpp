@@ -9,6 +9,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
+#include "app/WindowOptions.h"
 #include "app/forms/SettingsForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"

@@ -10,6 +10,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
+#include "app/WindowOptions.h"
 #include "app/forms/SettingsForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
@@ -141,7 +142,7 @@ TEST_F(FinishingStagesTest, TransferGivesDeltasOfTheUnconvertedClothingForSelect
     FinishingState state;
     state.morphNames = {"B", "A", "Missing"};
     state.morphFlags = {false, true, true};  // B not selected; Missing is not in the figure file
-    TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
+    TransferMorphs({}, clothingTree_, paths_.clothingObjPath, clothing_, state);
     ASSERT_EQ(state.deltas.size(), 2u);
     EXPECT_EQ(state.deltas.count("B"), 0u);
     const WavefrontOBJ& a = state.deltas.at("A");
@@ -160,9 +161,8 @@ TEST_F(FinishingStagesTest, WeldRenumbersTheDeltasAsTheClothing) {
     FinishingState state;
     state.morphNames = {"A"};
     state.morphFlags = {true};
-    TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
-    EXPECT_EQ(WeldClothing(nullptr, WeldTolerance("1"), paths_.outputObjPath, clothing_, state),
-              "");
+    TransferMorphs({}, clothingTree_, paths_.clothingObjPath, clothing_, state);
+    EXPECT_EQ(WeldClothing({}, WeldTolerance("1"), paths_.outputObjPath, clothing_, state), "");
     const std::vector<std::int32_t> map = {0, 1, 2, 3, 4, 5, 6, 7, 3};
     EXPECT_EQ(state.weldMap, map);
     EXPECT_EQ(Output().vertices.size(), 8u);
@@ -325,14 +325,12 @@ TEST_F(FinishingStagesTest, AStageWhoseWriteFailsReturnsTheErrorNamingTheFile) {
     const std::string bones = dataFolder + "\\figures\\Strip\\skirt_bones.obj";
     const std::string groups = dataFolder + "\\figures\\Strip\\groups.txt";
     const WriteCase cases[] = {
-        {"Weld", [&](FinishingState& s,
-                     WavefrontOBJ& c) { return WeldClothing(nullptr, 1e-7, out, c, s); }},
-        {"Regroup",
-         [&](FinishingState& s, WavefrontOBJ& c) {
-             return RegroupClothing(nullptr, groups, false, out, c, s);
-         }},
+        {"Weld",
+         [&](FinishingState& s, WavefrontOBJ& c) { return WeldClothing({}, 1e-7, out, c, s); }},
+        {"Regroup", [&](FinishingState& s,
+                        WavefrontOBJ& c) { return RegroupClothing({}, groups, false, out, c, s); }},
         {"SkirtHandles",
-         [&](FinishingState&, WavefrontOBJ& c) { return AddSkirtHandles(nullptr, bones, out, c); }},
+         [&](FinishingState&, WavefrontOBJ& c) { return AddSkirtHandles({}, bones, out, c); }},
     };
     folder_.Write("out.obj.writing~/keep", "");  // a folder that stays
     for (const WriteCase& c : cases) {
@@ -348,7 +346,7 @@ TEST_F(FinishingStagesTest, AMorphTheOutputFigureRefusesStopsTheStageNamingTheFi
     FinishingState state;
     state.morphNames = {"A"};
     state.morphFlags = {true};
-    TransferMorphs(nullptr, clothingTree_, paths_.clothingObjPath, clothing_, state);
+    TransferMorphs({}, clothingTree_, paths_.clothingObjPath, clothing_, state);
     cr2Node notARoot;
     EXPECT_EQ(AddTransferredMorphs(notARoot, paths_.outputObjPath, paths_.outputCr2Path, clothing_,
                                    state),

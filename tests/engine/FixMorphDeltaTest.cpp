@@ -1,3 +1,4 @@
+#include "app/WindowOptions.h"
 #include "engine/FixMorphDelta.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/WindowOptions.h"
 #include "engine/FixMorphFile.h"
 
 #include <gtest/gtest.h>
@@ -96,11 +97,11 @@ TEST_F(FixMorphFilesTest, ApplyCopiesTheWholeMeshAndReadsTheQualitysFile) {
     base.faceMaterials = {"skin"};
     base.groups = {"body"};
 
-    const WavefrontOBJ low = ApplyFixMorphFile(base, "Belly", 0, FixMorphFileLoader(0, nullptr));
+    const WavefrontOBJ low = ApplyFixMorphFile(base, "Belly", 0, FixMorphFileLoader(0, {}));
     EXPECT_EQ(low.vertices, (std::vector<Vector>{{0, 0, 0}, {1, 1, 2}}));
     EXPECT_EQ(low.faces, base.faces);
     EXPECT_EQ(low.groups, base.groups);
-    const WavefrontOBJ medium = ApplyFixMorphFile(base, "Belly", 0, FixMorphFileLoader(1, nullptr));
+    const WavefrontOBJ medium = ApplyFixMorphFile(base, "Belly", 0, FixMorphFileLoader(1, {}));
     EXPECT_EQ(medium.vertices[1], (Vector{1, 1, 6}));
     EXPECT_EQ(base.vertices[1], (Vector{1, 1, 1}));  // the base is not changed
 
@@ -111,7 +112,7 @@ TEST_F(FixMorphFilesTest, ApplyCopiesTheWholeMeshAndReadsTheQualitysFile) {
 TEST_F(FixMorphFilesTest, ANameWithAPathOpensNothing) {
     Write("figures/Escape_low.dif", "0 1 1 1\r\n");
     Write("figures/fix morphs/Plain_low.dif", "0 1 1 1\r\n");
-    const FixMorphLoader load = FixMorphFileLoader(0, nullptr);
+    const FixMorphLoader load = FixMorphFileLoader(0, {});
     EXPECT_EQ(load("Plain").size(), 1u);
     for (const char* name : {"..\\Escape", "../Escape", "sub\\Plain", ".."}) {
         SCOPED_TRACE(name);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/FigureVertexList.h"
 #include "app/FixMorphWeights.h"
 #include "app/MainForm.h"
+#include "app/WindowOptions.h"
 #include "engine/FixMorphDelta.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"

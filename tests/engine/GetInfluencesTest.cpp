@@ -11,8 +11,8 @@
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
 #include "platform/Path.h"
-#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
@@ -33,7 +33,7 @@ class GetInfluencesTest : public ::testing::Test {
     void WriteFileText(const std::string& text) const { WriteFile(path_, text); }
     InfluenceTable Scanned() const {
         InfluenceTable table;
-        ComputeInfluencesByScan(figure_, clothing_, table, InfluenceReports{});
+        ComputeInfluencesByScan(figure_, clothing_, table, ReportSink{});
         return table;
     }
 
@@ -72,7 +72,7 @@ TEST_F(GetInfluencesTest, FasterAlgorithmUsesTheGridAndSavingIsOptional) {
     EXPECT_EQ(Get(false, true, table), "");
     InfluenceTable grid;
     Transformer transformer;
-    transformer.ComputeInfluences(figure_, clothing_, grid, InfluenceReports{});
+    transformer.ComputeInfluences(figure_, clothing_, grid, ReportSink{});
     EXPECT_TRUE(SameTable(table, grid));
     EXPECT_FALSE(platform::FileExists(path_));
     EXPECT_EQ(recorder_.Logs(), (Lines{"\tNo influences file found. Calculating...",

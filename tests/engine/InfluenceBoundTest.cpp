@@ -12,8 +12,8 @@
 #include "engine/InfluenceFile.h"
 #include "engine/Transformer.h"
 #include "platform/Path.h"
-#include "tests/engine/RecordingReports.h"
 #include "tests/support/KitMeshes.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(InfluenceBound, KitGarmentsNeedAFifthOfTheLimitOrLessAtEveryQuality) {
         for (const WavefrontOBJ& garment : garments) {
             InfluenceTable table;
             ASSERT_TRUE(Transformer().ComputeInfluences(
-                figure, garment.vertices, table, InfluenceReports{},
+                figure, garment.vertices, table, ReportSink{},
                 InfluenceLimit(figure.size(), garment.vertices.size())));
             EXPECT_LT(5 * Total(table), InfluenceLimit(figure.size(), garment.vertices.size()))
                 << "quality " << quality << ", " << garment.vertices.size() << " vertices";

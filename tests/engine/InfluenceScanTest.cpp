@@ -27,7 +27,7 @@ InfluenceList Weighted(const std::vector<Vector>& figure, const Vector& p,
 
 InfluenceTable Scan(const std::vector<Vector>& figure, const std::vector<Vector>& clothing) {
     InfluenceTable table;
-    ComputeInfluencesByScan(figure, clothing, table, InfluenceReports{});
+    ComputeInfluencesByScan(figure, clothing, table, ReportSink{});
     return table;
 }
 
@@ -70,7 +70,7 @@ TEST(InfluenceScanTest, SixPointTemplateGivesTheScansListsWeightsAndOrder) {
 
 TEST(InfluenceScanTest, AppendsOneListPerClothingVertexAfterWhatIsThere) {
     InfluenceTable table{{{9, 1.0}}};
-    ComputeInfluencesByScan(kSixPoints, {{0, 0, 0.75}, {2, 2, 2}}, table, InfluenceReports{});
+    ComputeInfluencesByScan(kSixPoints, {{0, 0, 0.75}, {2, 2, 2}}, table, ReportSink{});
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0], (InfluenceList{{9, 1.0}}));
     EXPECT_TRUE(SameTable({table[1], table[2]},
@@ -79,7 +79,7 @@ TEST(InfluenceScanTest, AppendsOneListPerClothingVertexAfterWhatIsThere) {
 
 TEST(InfluenceScanTest, NoClothingVerticesComputesNothing) {
     InfluenceTable table;
-    ComputeInfluencesByScan(kSixPoints, {}, table, InfluenceReports{});
+    ComputeInfluencesByScan(kSixPoints, {}, table, ReportSink{});
     EXPECT_TRUE(table.empty());
 }
 

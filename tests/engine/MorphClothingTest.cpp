@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/MainForm.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/figure/FigureTestFolder.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 
@@ -26,34 +26,36 @@ WavefrontOBJ Clothing() {
     return clothing;
 }
 
-class MorphClothingTest : public ShellTest {
+class MorphClothingTest : public ::testing::Test {
   protected:
-    std::string OutputPath() const { return folder_.Path() + "\\out.obj"; }
+    std::string OutputPath() const { return folder_.PathOf("out.obj"); }
     bool OutputWritten() const { return platform::FileExists(OutputPath()); }
     WavefrontOBJ Output() const {
         WavefrontOBJ mesh;
         mesh.Load(OutputPath());
         return mesh;
     }
-    std::string Log() const {
-        MainForm->debugLog.flush();
-        return folder_.Read("debug.txt");
-    }
+    std::string Log() const { return recorder_.LogText(); }
+
+    FigureTestFolder folder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
 };
 
 TEST_F(MorphClothingTest, IdenticalTemplatesWriteTheClothingUnchanged) {
     const WavefrontOBJ source = Mesh({{0, 0, 0}, {5, 5, 5}});
     WavefrontOBJ target = source;
     const InfluenceTable influences = {{{0, 1}}, {{0, 0.5}, {1, 0.5}}, {{1, 1}}};
-    const int repaintsBefore = Backend().RepaintCount(MainForm);
-    ASSERT_EQ(MorphClothing(source, target, {}, Clothing(), OutputPath(), influences), "");
+    const int repaintsBefore = recorder_.Repaints();
+    ASSERT_EQ(MorphClothing(source, target, {}, Clothing(), OutputPath(), influences, reports_),
+              "");
     const WavefrontOBJ written = Output();
     EXPECT_EQ(written.vertices, Clothing().vertices);
     EXPECT_EQ(written.faces, Clothing().faces);
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Exporting clothing OBJ.");
+    EXPECT_EQ(recorder_.Caption(), "Exporting clothing OBJ.");
     // The captions repaint nothing themselves: only the first progress step of the template
     // pass and of the clothing pass draw the window (no fix deltas, no pass over them).
-    EXPECT_EQ(Backend().RepaintCount(MainForm) - repaintsBefore, 2);
+    EXPECT_EQ(recorder_.Repaints() - repaintsBefore, 2);
 }
 
 // Template vertex j of the source sits at the origin and moves by displacement j.
@@ -79,7 +81,9 @@ TEST_F(MorphClothingTest, AVertexMovesByTheWeightedSumOfLengths) {
         SCOPED_TRACE(c.name);
         WavefrontOBJ target = displaced;
         const WavefrontOBJ clothing = Mesh({{0, 0, 0}});  // the file keeps six digits
-        ASSERT_EQ(MorphClothing(source, target, {}, clothing, OutputPath(), {c.influences}), "");
+        ASSERT_EQ(
+            MorphClothing(source, target, {}, clothing, OutputPath(), {c.influences}, reports_),
+            "");
         const Vector moved = Output().vertices.at(0);
         EXPECT_NEAR(moved.x, c.expected.x, 1e-5);
         EXPECT_NEAR(moved.y, c.expected.y, 1e-5);
@@ -94,13 +98,13 @@ TEST_F(MorphClothingTest, FixDeltasMoveTheFirstTargetVerticesAndStayThere) {
     const InfluenceTable influences = {{{0, 1}}, {{1, 1}}, {{2, 1}}};
 
     ASSERT_EQ(MorphClothing(source, target, Mesh({{1, 0, 0}, {0, 2, 0}}), clothing, OutputPath(),
-                            influences),
+                            influences, reports_),
               "");
     EXPECT_EQ(target.vertices, (std::vector<Vector>{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}}));
     EXPECT_EQ(Output().vertices, target.vertices);
 
     // An empty list changes nothing more; the target keeps what it was given.
-    ASSERT_EQ(MorphClothing(source, target, {}, clothing, OutputPath(), influences), "");
+    ASSERT_EQ(MorphClothing(source, target, {}, clothing, OutputPath(), influences, reports_), "");
     EXPECT_EQ(target.vertices, (std::vector<Vector>{{1, 0, 0}, {0, 2, 0}, {0, 0, 0}}));
 }
 
@@ -109,7 +113,7 @@ TEST_F(MorphClothingTest, AVertexWithoutInfluencesFailsAfterTheFixDeltas) {
     WavefrontOBJ target = source;
     const std::string result =
         MorphClothing(source, target, Mesh({{0, 0, 1}}), Mesh({{0, 0, 0}, {1, 1, 1}}), OutputPath(),
-                      {{{0, 1}}, {}});
+                      {{{0, 1}}, {}}, reports_);
     EXPECT_EQ(result, "Could not morph clothing.");
     EXPECT_EQ(target.vertices[0], (Vector{0, 0, 1}));
     EXPECT_FALSE(OutputWritten());
@@ -157,7 +161,7 @@ TEST_F(MorphClothingTest, InputsThatDoNotFitAreRefusedBeforeAnythingChanges) {
         SCOPED_TRACE(c.name);
         WavefrontOBJ target = Mesh(c.target);
         EXPECT_EQ(MorphClothing(source, target, Mesh(c.fixOffsets), Mesh({{0, 0, 0}, {1, 1, 1}}),
-                                OutputPath(), c.influences),
+                                OutputPath(), c.influences, reports_),
                   "Could not morph clothing.");
         EXPECT_EQ(target.vertices, c.target);
         EXPECT_FALSE(OutputWritten());
@@ -168,8 +172,8 @@ TEST_F(MorphClothingTest, InputsThatDoNotFitAreRefusedBeforeAnythingChanges) {
 TEST_F(MorphClothingTest, AFileThatCannotBeWrittenIsAFailure) {
     const WavefrontOBJ source = Mesh({{0, 0, 0}});
     WavefrontOBJ target = source;
-    const std::string path = folder_.Path() + "\\missing folder\\out.obj";
-    EXPECT_EQ(MorphClothing(source, target, {}, Mesh({{0, 0, 0}}), path, {{{0, 1}}}),
+    const std::string path = folder_.PathOf("missing folder\\out.obj");
+    EXPECT_EQ(MorphClothing(source, target, {}, Mesh({{0, 0, 0}}), path, {{{0, 1}}}, reports_),
               "Could not write " + platform::ShownPath(path) + ".");
     EXPECT_NE(Log().find("\tCould not write the clothing OBJ file " + path + ".\r\n"),
               std::string::npos);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DateTime.h"
-#include "tests/engine/RecordingReports.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class RemainingTimeDisplayTest : public ::testing::Test {
 };
 
 TEST_F(RemainingTimeDisplayTest, CaptionAndBarAtMostOncePerSecondNeverInTheFirst) {
-    InfluenceReports reports = recorder_.Reports();
+    ReportSink reports = recorder_.Reports();
     RemainingTimeDisplay display(reports, 10, RemainingTimeDisplay::Repaint::AfterCaptionAndBar);
     struct Step {
         std::size_t index;
@@ -66,7 +66,7 @@ TEST_F(RemainingTimeDisplayTest, CaptionAndBarAtMostOncePerSecondNeverInTheFirst
 }
 
 TEST_F(RemainingTimeDisplayTest, GridModeSetsCaptionWithoutRepaintThenMovesBar) {
-    InfluenceReports reports = recorder_.Reports();
+    ReportSink reports = recorder_.Reports();
     RemainingTimeDisplay display(reports, 4, RemainingTimeDisplay::Repaint::AfterBarOnly);
     now_ += 3.0;
     display.Step(2);
@@ -77,7 +77,7 @@ TEST_F(RemainingTimeDisplayTest, GridModeSetsCaptionWithoutRepaintThenMovesBar) 
 }
 
 TEST_F(RemainingTimeDisplayTest, LongRunsDoNotWrap) {
-    InfluenceReports reports = recorder_.Reports();
+    ReportSink reports = recorder_.Reports();
     RemainingTimeDisplay display(reports, 10, RemainingTimeDisplay::Repaint::AfterCaptionAndBar);
     now_ += 70000.0;  // beyond 65,535 seconds and within a day
     display.Step(5);

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-#include "app/MainForm.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 
@@ -58,17 +57,15 @@ TEST(ScaleMeshTest, RefusesScalesThatWouldBreakTheMesh) {
     }
 }
 
-using ScaleMeshLogTest = ShellTest;
-
-TEST_F(ScaleMeshLogTest, ARefusedScaleIsLogged) {
+TEST(ScaleMeshLogTest, ARefusedScaleIsLogged) {
     FigureInfo from, to;
     to.scale = {2, 0, 2};
     std::vector<Vector> vertices = {{1, 1, 1}};
-    EXPECT_FALSE(ScaleMeshToFigure(vertices, from, to));
-    MainForm->debugLog.flush();
-    EXPECT_NE(folder_.Read("debug.txt")
-                  .find("\tCould not scale the mesh: a figure's scale has a zero component or "
-                        "its scale or translation is not a number.\r\n"),
+    RecordingReports recorder;
+    EXPECT_FALSE(ScaleMeshToFigure(vertices, from, to, recorder.Reports()));
+    EXPECT_NE(recorder.LogText().find(
+                  "\tCould not scale the mesh: a figure's scale has a zero component or "
+                  "its scale or translation is not a number.\r\n"),
               std::string::npos);
 }
 

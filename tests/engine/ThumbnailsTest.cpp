@@ -4,19 +4,21 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "app/MainForm.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/support/RecordingReports.h"
+#include "tests/support/WorkingFolder.h"
 
 namespace {
 
-constexpr const char* kLogStart = "Debug file opened\r\n";
-
-class ThumbnailsTest : public ShellTest {
+class ThumbnailsTest : public ::testing::Test {
   protected:
     ThumbnailsTest() {
         folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", "");
     }
+    WorkingFolder folder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
     std::string Runtime() const { return folder_.Path() + "\\P"; }
     std::string Clothing() const {
         return Runtime() + "\\Runtime\\libraries\\character\\Shirts\\Shirt.cr2";
@@ -30,7 +32,7 @@ class ThumbnailsTest : public ShellTest {
     std::string LogFor(const char* extension) const {
         const std::string stem = Clothing().substr(0, Clothing().size() - 4);
         const std::string out = Output().substr(0, Output().size() - 4);
-        return "\tcmd: copy \"" + stem + extension + "\" \"" + out + extension + "\"\r\n";
+        return "\tcmd: copy \"" + stem + extension + "\" \"" + out + extension + "\"";
     }
 };
 
@@ -39,16 +41,18 @@ TEST_F(ThumbnailsTest, CopiesEachThumbnailUnderTheOutputsNameAndSkipsAMissingOne
                   std::string("\x89PNG\0\r\n", 7));
     folder_.Write(Converted("Figure B - Shirt.png"), "older picture");  // replaced
 
-    CopyThumbnails(MainForm, Clothing(), Output());
+    CopyThumbnails(reports_, Clothing(), Output());
 
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), std::string("\x89PNG\0\r\n", 7));
     EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.rsr"))));
-    EXPECT_EQ(folder_.Read("debug.txt"), kLogStart + LogFor(".png") + LogFor(".rsr"));
+    EXPECT_EQ(recorder_.events,
+              (std::vector<std::string>{"log: " + LogFor(".png"), "log: " + LogFor(".rsr")}));
 }
 
 TEST_F(ThumbnailsTest, WithoutThumbnailsBothLinesAreLoggedAndNothingIsWritten) {
-    CopyThumbnails(MainForm, Clothing(), Output());
-    EXPECT_EQ(folder_.Read("debug.txt"), kLogStart + LogFor(".png") + LogFor(".rsr"));
+    CopyThumbnails(reports_, Clothing(), Output());
+    EXPECT_EQ(recorder_.events,
+              (std::vector<std::string>{"log: " + LogFor(".png"), "log: " + LogFor(".rsr")}));
     EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.png"))));
     EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.rsr"))));
 }
@@ -56,18 +60,19 @@ TEST_F(ThumbnailsTest, WithoutThumbnailsBothLinesAreLoggedAndNothingIsWritten) {
 TEST_F(ThumbnailsTest, BothCopiedAndAFailedCopyIsNotReported) {
     folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.png", "png bytes");
     folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.rsr", "rsr bytes");
-    CopyThumbnails(MainForm, Clothing(), Output());
+    CopyThumbnails(reports_, Clothing(), Output());
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), "png bytes");
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.rsr")), "rsr bytes");
 
     // Into a folder that does not exist: nothing written, nothing shown, no throw.
     const std::string nowhere = Runtime() + "\\missing\\Figure B - Shirt.cr2";
-    CopyThumbnails(MainForm, Clothing(), nowhere);
+    CopyThumbnails(reports_, Clothing(), nowhere);
     EXPECT_FALSE(std::filesystem::exists(folder_.Native("P/missing")));
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "");
+    for (const std::string& event : recorder_.events)
+        EXPECT_EQ(event.rfind("log: ", 0), 0u) << event;  // nothing shown
 
     // Onto itself (an output chosen as the clothing): the thumbnails are left whole.
-    CopyThumbnails(MainForm, Clothing(), Clothing());
+    CopyThumbnails(reports_, Clothing(), Clothing());
     EXPECT_EQ(folder_.Read("P/Runtime/libraries/character/Shirts/Shirt.png"), "png bytes");
 }
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "tests/engine/RecordingReports.h"
 #include "tests/engine/TableComparison.h"
 #include "tests/support/LiteralInfluences.h"
+#include "tests/support/RecordingReports.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(TransformerTest, EmptyGridHasNoCellsAndLooksCreateNone) {
     EXPECT_TRUE(transformer.grid.cells.empty());
     EXPECT_TRUE(transformer.CellsNearSphere({0, 0, 0}, 1.0).empty());
     EXPECT_TRUE(transformer.NearestPositions({0, 0, 0}, 5).empty());
-    EXPECT_TRUE(transformer.InfluencesForPoint({0, 0, 0}, InfluenceReports{}).empty());
+    EXPECT_TRUE(transformer.InfluencesForPoint({0, 0, 0}, ReportSink{}).empty());
 }
 
 // One vertex at the centre of each of the 27 cells around the origin, in (i, j, k) order.
@@ -154,7 +154,7 @@ TEST(TransformerTest, InfluencesMatchTheLiteralGridInEdgeCases) {
         Transformer transformer;
         transformer.scale = c.scale;
         InfluenceTable table;
-        transformer.ComputeInfluences(c.figure, c.clothing, table, InfluenceReports{});
+        transformer.ComputeInfluences(c.figure, c.clothing, table, ReportSink{});
         literal::Grid reference;
         reference.scale = c.scale;
         EXPECT_TRUE(SameTable(table, reference.ComputeInfluences(c.figure, c.clothing)));
@@ -167,7 +167,7 @@ TEST(TransformerTest, FiveCoincidentVerticesShareTheWeightInGridOrder) {
                                   {0, 0, 0},   {0, 0, 0}, {0.001, 0, 0}};
     Transformer transformer;
     transformer.Build(figure);
-    EXPECT_EQ(transformer.InfluencesForPoint({0, 0, 0}, InfluenceReports{}),
+    EXPECT_EQ(transformer.InfluencesForPoint({0, 0, 0}, ReportSink{}),
               (InfluenceList{{1, 0.2}, {2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.2}}));
 }
 
@@ -186,7 +186,7 @@ TEST(TransformerTest, ListsNameEachTemplateVertexOnce) {
     Transformer transformer;
     InfluenceTable table;
     transformer.ComputeInfluences(figure, {{0.004, 0.004, 0.004}, {0.3, 0, 0}}, table,
-                                  InfluenceReports{});
+                                  ReportSink{});
     for (const InfluenceList& list : table) {
         std::set<int> seen;
         for (const influence& item : list) EXPECT_TRUE(seen.insert(item.vertexIndex).second);

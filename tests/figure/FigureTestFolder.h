@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Globals.h"
+#include "platform/DataFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/FigureVertexList.h"
 #include "app/Globals.h"
 #include "geometry/TextUtils.h"
 #include "geometry/VertexList.h"

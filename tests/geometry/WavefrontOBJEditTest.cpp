@@ -7,13 +7,12 @@
 #include <optional>
 #include <sstream>
 
-#include "app/MainForm.h"
 #include "engine/FigureBodyGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/support/LiteralWeld.h"
 #include "tests/support/ObjText.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/SyntheticPoints.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
@@ -295,9 +294,10 @@ const char* const kGroups =
     "PLANE\nskirtLeft\n1 0 0 0 0 0 -1 0 0\nskirtRight\nbody\n\n";
 
 // Regrouping by a figure's groups.txt, as the conversion does it.
-void RegroupByFile(WavefrontOBJ& mesh, const std::string& path, bool skirtMode) {
+void RegroupByFile(WavefrontOBJ& mesh, const std::string& path, bool skirtMode,
+                   const ReportSink& reports = {}) {
     FigureBodyGroups bodyGroups;
-    mesh.Regroup(bodyGroups, path, skirtMode);
+    mesh.Regroup(bodyGroups, path, skirtMode, reports);
 }
 
 class RegroupTest : public testing::Test {
@@ -418,34 +418,39 @@ INSTANTIATE_TEST_SUITE_P(Garments, RegroupKitGarment,
                                          KitGarmentCase{"SkirtOutsideSkirtMode", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- What the edits report on the main window -----------------------------------------------
+// --- What the edits report ------------------------------------------------------------------
 
-class MeshEditReports : public ShellTest {};
+class MeshEditReports : public testing::Test {
+  protected:
+    TempFolder folder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
+};
 
 TEST_F(MeshEditReports, WeldShowsItsStepsAndMovesTheBarEveryHundred) {
     std::vector<Vector> points;
     for (int i = 0; i < 300; ++i) points.push_back({i * 1.0, 0, 0});
     WavefrontOBJ mesh = PointMesh(points);  // 100 faces
-    const int before = Backend().RepaintCount(MainForm->ProgressBar);
-    mesh.Weld(1e-7);
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Welding - updating face vertices");
-    EXPECT_EQ(Backend().RepaintCount(MainForm->ProgressBar) - before, 3 + 1);
+    const int before = recorder_.Count("progress: ");
+    mesh.Weld(1e-7, reports_);
+    EXPECT_EQ(recorder_.Caption(), "Welding - updating face vertices");
+    EXPECT_EQ(recorder_.Count("progress: ") - before, 3 + 1);
 }
 
 TEST_F(MeshEditReports, RegroupLogsAMissingFileAndFacesItsGroupsWillNotWrite) {
     WriteFile(folder_.Path() + "\\groups.txt", kGroups);
     WavefrontOBJ kept = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    RegroupByFile(kept, folder_.Path() + "\\none.txt", false);
+    RegroupByFile(kept, folder_.Path() + "\\none.txt", false, reports_);
     WavefrontOBJ far = PointMesh({{10, 0, 0}, {10.1, 0, 0}, {10, 0.1, 0}});
     far.faces.push_back(far.faces[0]);
     far.faceGroups.push_back("g");
     far.faceMaterials.push_back("m");
-    RegroupByFile(far, folder_.Path() + "\\groups.txt", false);
+    RegroupByFile(far, folder_.Path() + "\\groups.txt", false, reports_);
     WriteFile(folder_.Path() + "\\broken.txt", "SPHERE\nbody\n0 0 0 100\nSPHERE\nbad\n1 x\n");
     WavefrontOBJ broken = PointMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    RegroupByFile(broken, folder_.Path() + "\\broken.txt", false);
+    RegroupByFile(broken, folder_.Path() + "\\broken.txt", false, reports_);
 
-    const std::string log = folder_.Read("debug.txt");
+    const std::string log = recorder_.LogText();
     EXPECT_NE(log.find("\tCould not read " + folder_.Path() +
                        "\\none.txt; the clothing keeps its own groups\r\n"),
               std::string::npos)
@@ -455,6 +460,52 @@ TEST_F(MeshEditReports, RegroupLogsAMissingFileAndFacesItsGroupsWillNotWrite) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("stopped at SPHERE \"bad\""), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+// Two meshes that differ in every member.
+WavefrontOBJ MeshNumbered(int n) {
+    WavefrontOBJ mesh;
+    mesh.vertices = {{1.0 * n, 0, 0}, {0, 1.0 * n, 0}, {0, 0, 1.0 * n}};
+    mesh.textureCoords = {{0.1 * n, 0.2, 0}};
+    mesh.normals = {{0, 0, 1.0 * n}};
+    mesh.faces = {{{0, 0, 0}, {1, -1, -1}, {n % 3, -1, -1}}};
+    mesh.faceGroups = {"g" + std::to_string(n)};
+    mesh.faceMaterials = {"m" + std::to_string(n)};
+    mesh.scalingFlags = std::vector<bool>(n, true);
+    mesh.groups = {"g" + std::to_string(n)};
+    mesh.groupFilter = {"f" + std::to_string(n)};
+    mesh.materials = {"m" + std::to_string(n)};
+    mesh.materialFilter = {"mf" + std::to_string(n)};
+    mesh.vertexFaces = std::vector<std::int32_t>(n, n);
+    mesh.groupVertices["g" + std::to_string(n)][n] = true;
+    return mesh;
+}
+
+TEST(TakeAllButVertices, GivesEveryOtherMemberAndKeepsTheVertices) {
+    const WavefrontOBJ other = MeshNumbered(2);
+    for (WavefrontOBJ mesh : {MeshNumbered(1), MeshNumbered(2), WavefrontOBJ()}) {
+        const std::vector<Vector> ownVertices = mesh.vertices;
+        mesh.TakeAllButVertices(other);
+        WavefrontOBJ expected = other;
+        expected.vertices = ownVertices;
+        EXPECT_EQ(mesh.vertices, expected.vertices);
+        EXPECT_EQ(mesh.textureCoords, expected.textureCoords);
+        EXPECT_EQ(mesh.normals, expected.normals);
+        EXPECT_EQ(mesh.faces, expected.faces);
+        EXPECT_EQ(mesh.faceGroups, expected.faceGroups);
+        EXPECT_EQ(mesh.faceMaterials, expected.faceMaterials);
+        EXPECT_EQ(mesh.scalingFlags, expected.scalingFlags);
+        EXPECT_EQ(mesh.groups, expected.groups);
+        EXPECT_EQ(mesh.groupFilter, expected.groupFilter);
+        EXPECT_EQ(mesh.materials, expected.materials);
+        EXPECT_EQ(mesh.materialFilter, expected.materialFilter);
+        EXPECT_EQ(mesh.vertexFaces, expected.vertexFaces);
+        EXPECT_EQ(mesh.groupVertices, expected.groupVertices);
+    }
 }
 
 }  // namespace

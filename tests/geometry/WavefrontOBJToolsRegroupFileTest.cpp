@@ -3,10 +3,9 @@
 
 #include <fstream>
 
-#include "app/MainForm.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/support/RecordingReports.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -131,20 +130,32 @@ TEST_F(RegroupFileTest, FilesWithoutRegionsChangeNothing) {
     EXPECT_EQ(mesh.faceGroups, before.faceGroups);
 }
 
-class RegroupFileReports : public ShellTest {};
+class RegroupFileReports : public testing::Test {
+  protected:
+    struct Folder {
+        std::string Path() const { return temp.Path(); }
+        void Write(const std::string& name, const std::string& bytes) const {
+            std::ofstream(temp.Native() + "/" + name, std::ios::binary) << bytes;
+        }
+        TempFolder temp;
+    };
+    Folder folder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
+};
 
 TEST_F(RegroupFileReports, LogsUnusableFilesAndFacesTheGroupListLeavesOut) {
     const std::string dir = folder_.Path();
-    FacesAt({{1, 1, 0}}, {"hip"}).RegroupByPlaneFile(dir + "\\none.txt", false);
+    FacesAt({{1, 1, 0}}, {"hip"}).RegroupByPlaneFile(dir + "\\none.txt", false, reports_);
     folder_.Write("empty.txt", "\r\n");
-    FacesAt({{1, 1, 0}}, {"hip"}).RegroupBySphereFile(dir + "\\empty.txt", false);
+    FacesAt({{1, 1, 0}}, {"hip"}).RegroupBySphereFile(dir + "\\empty.txt", false, reports_);
     folder_.Write("broken.txt", "hip\r\n0 1 0 0.25\r\nbad\r\n1 x\r\n");
     WavefrontOBJ mesh = FacesAt({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}}, {"rFoo", "rFoo", "x"});
     mesh.faces[2].clear();
-    mesh.RegroupBySphereFile(dir + "\\broken.txt", false);
+    mesh.RegroupBySphereFile(dir + "\\broken.txt", false, reports_);
     EXPECT_EQ(mesh.faceGroups, (Names{"hip", "hip", "x"}));
 
-    const std::string log = folder_.Read("debug.txt");
+    const std::string log = recorder_.LogText();
     for (const std::string& line : {
              "\tCould not read " + dir + "\\none.txt; the mesh keeps its groups\r\n",
              "\tNo regions in " + dir + "\\empty.txt; the mesh keeps its groups\r\n",
@@ -161,9 +172,9 @@ TEST_F(RegroupFileReports, LogsUnusableFilesAndFacesTheGroupListLeavesOut) {
 TEST_F(RegroupFileReports, TheBarMovesAtTheStartAndEveryHundredFaces) {
     folder_.Write("spheres.txt", "hip\r\n0 1 0 0.25\r\n");
     WavefrontOBJ mesh = FacesAt(std::vector<Vector>(250, Vector(0, 1, 0)), Names(250, "a"));
-    const int before = Backend().RepaintCount(MainForm->ProgressBar);
-    mesh.RegroupBySphereFile(folder_.Path() + "\\spheres.txt", false);
-    EXPECT_EQ(Backend().RepaintCount(MainForm->ProgressBar) - before, 1 + 3);
+    const int before = recorder_.Count("progress: ");
+    mesh.RegroupBySphereFile(folder_.Path() + "\\spheres.txt", false, reports_);
+    EXPECT_EQ(recorder_.Count("progress: ") - before, 1 + 3);
     EXPECT_EQ(mesh.faceGroups, Names(250, "hip"));
 }
 

@@ -65,7 +65,7 @@ struct RescaleCase {
 
 TEST(RescaleAxis, MapsTheSmallestToLowAndTheLargestToHigh) {
     const RescaleCase cases[] = {
-        {"spec example", {2, 4, 6}, 0, 0, 1, {0, 0.5, 1}},
+        {"x axis, evenly spaced: the middle value maps halfway", {2, 4, 6}, 0, 0, 1, {0, 0.5, 1}},
         {"y axis, reversed range", {-1, 1, 0}, 1, 10, -10, {10, -10, 0}},
         {"z axis", {5, 7}, 2, 1, 2, {1, 2}},
         {"values beyond any start bound", {2e11, 4e11, 3e11}, 0, 0, 1, {0, 1, 0.5}},

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/FigureVertexList.h"
 #include "app/FixMorphWeights.h"
 #include "app/Globals.h"
 #include "engine/FixMorphFile.h"

@@ -1,4 +1,5 @@
 #include "tools/figurekit/FigureKit.h"
+#include "app/FigureVertexList.h"
 
 #include "app/Globals.h"
 #include "geometry/VertexListName.h"

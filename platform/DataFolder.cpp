@@ -1,0 +1,3 @@
+#include "platform/DataFolder.h"
+
+std::string dataFolder;

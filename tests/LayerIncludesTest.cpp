@@ -1,0 +1,174 @@
+// Who may include whom: platform <- geometry <- figure <- engine <- app. Every #include of the
+// lower layers (and of the forms) is checked against that order, so a new upward include fails
+// the suite where it is written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The folders a core file may name in a quoted include, by the layer it lies in. An include of
+// any other folder (a higher layer, tools/, tests/) crosses upward.
+const std::map<std::string, std::set<std::string>> kAllowedFolders = {
+    {"platform", {"platform"}},
+    {"platform/qt", {"platform"}},
+    {"geometry", {"platform", "geometry"}},
+    {"figure", {"platform", "geometry", "figure"}},
+    {"engine", {"platform", "geometry", "figure", "engine"}},
+    {"app/forms", {"platform", "geometry", "figure", "engine", "app"}},
+};
+
+// Upward includes still in the tree, as "<file> -> <included>": each is a known debt, to be
+// removed from here when its include goes. Empty: the tree keeps the layers.
+const std::set<std::string> kKnownUpwardIncludes = {};
+
+// The layer a file (path relative to the repository, '/' separators) belongs to, or nullopt when
+// it lies in none that is checked.
+std::optional<std::string> LayerOf(const std::string& file) {
+    for (const char* layer :
+         {"platform/qt", "app/forms", "platform", "geometry", "figure", "engine"}) {
+        if (file.starts_with(std::string(layer) + "/"))
+            return layer;
+    }
+    return std::nullopt;
+}
+
+// The included name of a line "#include <name>" or "#include "name"" (blanks allowed around the
+// '#'), with its opening delimiter; nullopt for any other line.
+std::optional<std::pair<char, std::string>> IncludedName(std::string_view line) {
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '"' && line.front() != '<'))
+        return std::nullopt;
+    const char open = line.front();
+    const std::size_t end = line.find(open == '"' ? '"' : '>', 1);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return std::pair{open, std::string(line.substr(1, end - 1))};
+}
+
+// Whether an include crosses the layers upward: a quoted name whose folder the layer may not
+// name, Qt outside platform/qt, or the real-window backend in a form.
+bool CrossesUpward(const std::string& layer, char open, const std::string& name) {
+    if (open == '<')
+        return layer != "platform/qt" && name.starts_with('Q');
+    if (layer == "app/forms")
+        return name.starts_with("platform/qt/");
+    if (name.starts_with("platform/qt/"))
+        return layer != "platform/qt";
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return true;  // a name without a folder is no file of these layers
+    return !kAllowedFolders.at(layer).contains(name.substr(0, slash));
+}
+
+// "<file> -> <included>" for each upward include of one file's text.
+std::vector<std::string> UpwardIncludes(const std::string& file, const std::string& text) {
+    std::vector<std::string> found;
+    const std::optional<std::string> layer = LayerOf(file);
+    if (!layer)
+        return found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        if (const auto included = IncludedName(line);
+            included && CrossesUpward(*layer, included->first, included->second))
+            found.push_back(file + " -> " + included->second);
+        start = end + 1;
+    }
+    return found;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(LayerIncludes, TheRuleOnSingleLines) {
+    const struct {
+        const char* file;
+        const char* line;
+        bool upward;
+    } cases[] = {
+        {"geometry/A.cpp", "#include \"app/Globals.h\"", true},
+        {"geometry/A.cpp", "#include \"engine/Grouper.h\"", true},
+        {"geometry/A.cpp", "#include \"platform/Path.h\"", false},
+        {"figure/A.h", "  #  include \"engine/B.h\"", true},
+        {"figure/A.h", "#include \"geometry/Vector.h\"", false},
+        {"engine/A.cpp", "#include \"figure/cr2Node.h\"", false},
+        {"engine/A.cpp", "#include \"app/forms/SettingsForm.h\"", true},
+        {"engine/A.cpp", "#include \"tools/figurekit/FigureKit.h\"", true},
+        {"engine/A.cpp", "#include <vector>", false},
+        {"engine/A.cpp", "// #include \"app/MainForm.h\"", false},
+        {"platform/A.cpp", "#include \"geometry/Vector.h\"", true},
+        {"platform/A.cpp", "#include \"platform/qt/QtBackend.h\"", true},
+        {"platform/ui/A.cpp", "#include <QWidget>", true},
+        {"platform/qt/A.cpp", "#include <QWidget>", false},
+        {"platform/qt/A.cpp", "#include \"app/MainForm.h\"", true},
+        {"app/forms/A.cpp", "#include \"platform/qt/QtBackend.h\"", true},
+        {"app/forms/A.cpp", "#include \"app/MainForm.h\"", false},
+        {"app/A.cpp", "#include \"platform/qt/QtBackend.h\"", false},  // app/ may include all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+        EXPECT_EQ(UpwardIncludes(c.file, c.line).size(), c.upward ? 1u : 0u);
+    }
+}
+
+TEST(LayerIncludes, NoFileOfTheLowerLayersIncludesUpward) {
+    const std::filesystem::path root(FITLOOM_SOURCE_DIR);
+    std::vector<std::string> upward;
+    std::size_t scanned = 0;
+    for (const char* folder : {"platform", "geometry", "figure", "engine", "app/forms"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+                continue;
+            ++scanned;
+            const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
+            for (const std::string& include : UpwardIncludes(file, ReadFile(entry.path())))
+                upward.push_back(include);
+        }
+    }
+    ASSERT_GT(scanned, 100u);  // the folders were found
+
+    std::vector<std::string> unknown;
+    for (const std::string& include : upward)
+        if (!kKnownUpwardIncludes.contains(include))
+            unknown.push_back(include);
+    EXPECT_TRUE(unknown.empty()) << "upward includes:\n"
+                                 << [&unknown] {
+                                        std::string list;
+                                        for (const std::string& u : unknown) list += u + "\n";
+                                        return list;
+                                    }();
+    // A known one that is gone is taken off the list, so the list shows what is left.
+    for (const std::string& known : kKnownUpwardIncludes)
+        EXPECT_NE(std::find(upward.begin(), upward.end(), known), upward.end())
+            << known << " is no longer in the tree";
+}
+
+}  // namespace
