@@ -5,8 +5,7 @@
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
-#include "engine/AddMorphs.h"
-#include "engine/ConvertClothing.h"
+#include "app/WindowRuns.h"
 #include "platform/Path.h"
 #include "platform/ui/Application.h"
 #include "tools/figurekit/FigureKit.h"
@@ -57,7 +56,7 @@ KitShell::~KitShell() {
 }
 
 std::string KitShell::Convert() {
-    ConvertClothing(MainForm);
+    ::ConvertClothing(MainForm);
     return MainForm->ProgressLbl->Caption();
 }
 
