@@ -59,10 +59,6 @@ MorphLink DialedMorph(const std::string& name) {
     return link;
 }
 
-bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error) {
-    return Stop(run.reports, logLine, error);
-}
-
 bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
     const AddMorphsChoices& choices = run.choices;
     if (!OpenRun(run.reports, "Add Morphs", choices.runtimes))
@@ -71,7 +67,7 @@ bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
     if (row < 0 || row >= static_cast<int>(choices.fromFigureIndex.size()) ||
         choices.fromFigureIndex[row] < 0 ||
         choices.fromFigureIndex[row] >= static_cast<int>(choices.figures.size()))
-        return Stop(run, "Aborting conversion: no source figure chosen",
+        return Stop(run.reports, "Aborting conversion: no source figure chosen",
                     "No source figure chosen.");
     run.from = choices.figures[choices.fromFigureIndex[row]];
     run.reports.LogLine("Converting from " + run.from.name);
@@ -83,7 +79,7 @@ bool LoadClothingTree(AddMorphsRun& run) {
     reports.ShowStatus("Loading clothing cr2 file.");
     std::string error;
     if (!run.clothingTree.LoadCr2File(run.chosen.clothingPath, error, reports))
-        return Stop(run, "Aborting conversion: could not load clothing cr2 file",
+        return Stop(run.reports, "Aborting conversion: could not load clothing cr2 file",
                     "Could not load clothing CR2file: " + error);
     run.figureNum = run.clothingTree.figureNum;
     const ClothingMeshPath mesh = FindClothingMeshPath(run.chosen.runtimeFolder, run.clothingTree);
@@ -108,7 +104,7 @@ bool LoadMeshes(AddMorphsRun& run) {
                          .quality = run.choices.qualityRow},
                             run.reports);
     if (run.base.vertices.empty())
-        return Stop(run, "Aborting conversion: could not load base figure object",
+        return Stop(run.reports, "Aborting conversion: could not load base figure object",
                     "Could not load base OBJ file.");
     run.reports.LogLine("Base figure object loaded");
     return true;
@@ -127,7 +123,7 @@ bool LoadInfluences(AddMorphsRun& run) {
         GetInfluences(path, run.base.vertices, run.clothing.mesh.vertices, run.influences,
                       advanced.saveInfluences, advanced.fasterInfluences, reports);
     if (!error.empty())
-        return Stop(run, error, error);
+        return Stop(run.reports, error, error);
     reports.LogLine("Done getting influences");
     return true;
 }
@@ -140,12 +136,12 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
     const std::string error = MorphClothing(run.base, morphed, fixDeltas, clothing, run.tempPath,
                                             run.influences, run.reports);
     if (!error.empty())
-        return Stop(run, error, error);
+        return Stop(run.reports, error, error);
     WavefrontOBJ moved;
     moved.Load(run.tempPath, false, run.reports);
     // An older temp.obj, or one of another mesh, must not become a morph.
     if (moved.vertices.size() != clothing.vertices.size())
-        return Stop(run,
+        return Stop(run.reports,
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
@@ -162,7 +158,7 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
                                     platform::ShownPath(run.chosen.outputCr2Path) + ": " + refused;
-        return Stop(run, "Aborting conversion: " + message, message);
+        return Stop(run.reports, "Aborting conversion: " + message, message);
     }
     // A mesh grouped otherwise than the figure's actors gets no morph; say where it went.
     for (const std::string& group : groupsWithoutActor)
