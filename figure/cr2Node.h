@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "figure/AddMorphOptions.h"
+#include "figure/SparseText.h"
 #include "platform/ReportSink.h"
 
 class cr2LineStream;
@@ -21,11 +22,13 @@ class WavefrontOBJ;
 class cr2Node {
   public:
     std::string lineText;        // the line without leading tabs and blanks; "" on the root
-    std::string resFilePath;     // geometry path of the block's first figureResFile line, '\' form
-    std::string objFileName;     // the last component of resFilePath
+    // A figure file has millions of lines; these two are set on block owners only, so they
+    // cost a pointer each on every other node.
+    SparseText resFilePath;      // geometry path of the block's first figureResFile line, '\' form
+    SparseText objFileName;      // the last component of resFilePath
     std::int32_t figureNum = 0;  // the number after the colon of the block's last actor line
+    bool isRoot = false;         // beside figureNum, in the padding it leaves
     std::list<cr2Node> children;
-    bool isRoot = false;
     cr2Node* parentNode = nullptr;  // not owned; valid right after a load or LinkParents
 
     cr2Node() = default;

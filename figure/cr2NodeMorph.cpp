@@ -1,19 +1,25 @@
 // Writing a morph into a loaded figure tree: one targetGeom block of deltas per body part, linked
 // to the figure's BODY dial or to another parameter, and registered in the channels' groups.
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ParallelFor.h"
 #include "platform/ReportSink.h"
 
 namespace {
 
 // A delta no longer than this moves nothing and gets no line.
 constexpr double kDeltaEpsilon = 1e-12;
+constexpr std::size_t kLinesPerRange = 256;
 
 cr2Node Line(std::string text) {
     cr2Node node;
@@ -78,11 +84,21 @@ cr2Node BodyDialBlock(const std::string& morphName) {
     return block;
 }
 
+// "d", the position and the three components with six decimals (as FormatDouble writes them),
+// built in place: one allocation a line.
 std::string DeltaLine(std::size_t position, const Vector& delta) {
-    std::string line = "d " + std::to_string(position);
-    for (double component : {delta.x, delta.y, delta.z})
-        line.append(" ").append(FormatDouble(component));
-    return line;
+    // Fixed notation of the largest double needs 309 digits before the point.
+    char buffer[24 + 3 * 400];
+    char* end = buffer + sizeof buffer;
+    char* out = buffer;
+    *out++ = 'd';
+    *out++ = ' ';
+    out = std::to_chars(out, end, position).ptr;
+    for (double component : {delta.x, delta.y, delta.z}) {
+        *out++ = ' ';
+        out = std::to_chars(out, end, component, std::chars_format::fixed, 6).ptr;
+    }
+    return std::string(buffer, out);
 }
 
 // The channels block of the last top-level line "actor <name>:<figureNumber>", or null.
@@ -116,22 +132,88 @@ std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::v
     return deltas;
 }
 
+// Per group of the mesh's group list, the vertices its faces use (within the vertex list),
+// ascending: what BuildGroupVertices gives, as sorted arrays. Empty for a group without faces.
+// Each group marks its faces' vertices and then reads the marks over the range they span, so no
+// list is sorted and no tree is built.
+std::vector<std::vector<std::int32_t>> GroupVertexLists(const WavefrontOBJ& mesh) {
+    std::unordered_map<std::string_view, std::size_t> slots;
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) slots.emplace(mesh.groups[g], g);
+    std::vector<std::vector<std::size_t>> facesOf(mesh.groups.size());
+    const std::string* lastGroup = nullptr;
+    std::vector<std::size_t>* faces = nullptr;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        if (lastGroup == nullptr || *lastGroup != mesh.faceGroups[f]) {
+            lastGroup = &mesh.faceGroups[f];
+            const auto slot = slots.find(*lastGroup);
+            faces = slot == slots.end() ? nullptr : &facesOf[slot->second];
+        }
+        if (faces != nullptr)
+            faces->push_back(f);
+    }
+
+    const auto vertexCount = static_cast<std::int32_t>(mesh.vertices.size());
+    std::vector<std::size_t> mark(mesh.vertices.size(), 0);  // slot + 1 of the last marker
+    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) {
+        const std::size_t first = slots.at(mesh.groups[g]);
+        if (first != g) {  // a name listed twice has its vertices under each entry
+            lists[g] = lists[first];
+            continue;
+        }
+        std::int32_t low = vertexCount, high = -1;
+        std::size_t count = 0;
+        for (const std::size_t f : facesOf[g]) {
+            for (const facePoint& corner : mesh.faces[f]) {
+                const std::int32_t v = corner.vertexIndex;
+                if (v < 0 || v >= vertexCount || mark[v] == g + 1)
+                    continue;
+                mark[v] = g + 1;
+                ++count;
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        lists[g].reserve(count);
+        for (std::int32_t v = low; v <= high; ++v)
+            if (mark[v] == g + 1)
+                lists[g].push_back(v);
+    }
+    return lists;
+}
+
+// The delta line of every vertex of a body part, in the part's order, formatted on every core;
+// "" where the delta moves nothing.
+std::vector<std::string> DeltaLines(const std::vector<std::int32_t>& partVertices,
+                                    const std::vector<Vector>& deltas) {
+    std::vector<std::string> lines(partVertices.size());
+    platform::ParallelFor(lines.size(), kLinesPerRange, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t position = begin; position < end; ++position) {
+            const Vector& delta = deltas[static_cast<std::size_t>(partVertices[position])];
+            if (delta.Length() > kDeltaEpsilon)
+                lines[position] = DeltaLine(position, delta);
+        }
+    });
+    return lines;
+}
+
 // The deltas block of one body part, with the count of its lines.
-cr2Node DeltasBlock(const std::map<std::int32_t, bool>& partVertices,
+cr2Node DeltasBlock(const std::vector<std::int32_t>& partVertices,
                     const std::vector<Vector>& deltas, std::size_t& lineCount,
                     const ReportSink& reports) {
     cr2Node block = Line("deltas");
     lineCount = 0;
-    std::size_t position = 0;
-    for (const auto& [vertex, used] : partVertices) {
+    std::vector<std::string> lines = DeltaLines(partVertices, deltas);
+    for (std::size_t position = 0; position < lines.size(); ++position) {
         if (position % 100 == 0)
             reports.SetProgress(static_cast<double>(position) / static_cast<double>(deltas.size()));
-        const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
-        if (delta.Length() > kDeltaEpsilon) {
-            AppendLine(block, DeltaLine(position, delta));
+        if (!lines[position].empty()) {
+            // Made in place rather than copied in: a fresh line has no read values to forget.
+            cr2Node& line = block.children.emplace_back();
+            line.lineText = std::move(lines[position]);
+            line.parentNode = &block;
             ++lineCount;
         }
-        ++position;
     }
     return block;
 }
@@ -153,14 +235,13 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
 
     if (options.convertUnits)
         ConvertUnits(morphMesh.vertices);
-    WavefrontOBJ work = baseMesh;
-    std::vector<Vector> morphVertices = std::move(morphMesh.vertices);
-    morphMesh = baseMesh;
-    morphMesh.vertices = std::move(morphVertices);
-    work.vertices = options.computeDifferences
-                        ? Differences(morphMesh.vertices, baseMesh.vertices, morphName, reports)
-                        : morphMesh.vertices;
-    work.BuildGroupVertices();
+    morphMesh.TakeAllButVertices(baseMesh);
+    std::vector<Vector> differences;
+    if (options.computeDifferences)
+        differences = Differences(morphMesh.vertices, baseMesh.vertices, morphName, reports);
+    const std::vector<Vector>& deltas =
+        options.computeDifferences ? differences : morphMesh.vertices;
+    const std::vector<std::vector<std::int32_t>> partVertices = GroupVertexLists(baseMesh);
 
     bool anyTarget = false;
     const std::size_t groupCount = morphMesh.groups.size();
@@ -171,17 +252,18 @@ std::string cr2Node::AddMorph(const WavefrontOBJ& baseMesh, WavefrontOBJ& morphM
         cr2Node block = MorphTargetHead(morphName, figureNumber, options);
         reports.ShowStatus("Adding " + morphName + " morph: " + group + " - creating deltas...");
 
-        const auto part = work.groupVertices.find(group);
-        if (part == work.groupVertices.end())
+        // The group list is the base mesh's: slot s holds this group's vertices.
+        const std::vector<std::int32_t>& part = partVertices[s];
+        if (part.empty())
             continue;
         std::size_t lineCount = 0;
-        cr2Node deltas = DeltasBlock(part->second, work.vertices, lineCount, reports);
+        cr2Node deltasBlock = DeltasBlock(part, deltas, lineCount, reports);
         if (lineCount == 0)
             continue;
         anyTarget = true;
         AppendLine(block, "indexes " + std::to_string(lineCount));
-        AppendLine(block, "numbDeltas " + std::to_string(part->second.size()));
-        block.AddChildNode(std::move(deltas), false);
+        AppendLine(block, "numbDeltas " + std::to_string(part.size()));
+        block.AddChildNode(std::move(deltasBlock), false);
 
         if (cr2Node* channels = ActorChannels(*this, group, figureNumber))
             PlaceInChannels(*channels, std::move(block), morphName);

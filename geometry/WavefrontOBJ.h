@@ -49,6 +49,9 @@ class WavefrontOBJ {
 
     // Empties every list but groupVertices; the filters only when alsoFilters is true.
     void Clear(bool alsoFilters = false);
+    // Every member becomes other's but the vertex list, which stays. Members already equal are
+    // not copied again, so a mesh that differs from other only in its vertices costs a compare.
+    void TakeAllButVertices(const WavefrontOBJ& other);
 
     // Reading. Load opens path (Windows form) in binary mode and reads it with Read; a path that
     // cannot be opened leaves an empty mesh and reports nothing (callers test the vertex count);

@@ -317,3 +317,30 @@ void WavefrontOBJ::Regroup(BodyGroupClassifier& bodyGroups, const std::string& g
     }
     LogGroupsLeftOut(*this, reports);
 }
+
+namespace {
+
+template <typename Member>
+void TakeIfDifferent(Member& to, const Member& from) {
+    if (to != from)
+        to = from;
+}
+
+}  // namespace
+
+void WavefrontOBJ::TakeAllButVertices(const WavefrontOBJ& other) {
+    if (this == &other)
+        return;
+    TakeIfDifferent(textureCoords, other.textureCoords);
+    TakeIfDifferent(normals, other.normals);
+    TakeIfDifferent(faces, other.faces);
+    TakeIfDifferent(faceGroups, other.faceGroups);
+    TakeIfDifferent(faceMaterials, other.faceMaterials);
+    TakeIfDifferent(scalingFlags, other.scalingFlags);
+    TakeIfDifferent(groups, other.groups);
+    TakeIfDifferent(groupFilter, other.groupFilter);
+    TakeIfDifferent(materials, other.materials);
+    TakeIfDifferent(materialFilter, other.materialFilter);
+    TakeIfDifferent(vertexFaces, other.vertexFaces);
+    TakeIfDifferent(groupVertices, other.groupVertices);
+}

@@ -463,3 +463,49 @@ TEST_F(MeshEditReports, RegroupLogsAMissingFileAndFacesItsGroupsWillNotWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two meshes that differ in every member.
+WavefrontOBJ MeshNumbered(int n) {
+    WavefrontOBJ mesh;
+    mesh.vertices = {{1.0 * n, 0, 0}, {0, 1.0 * n, 0}, {0, 0, 1.0 * n}};
+    mesh.textureCoords = {{0.1 * n, 0.2, 0}};
+    mesh.normals = {{0, 0, 1.0 * n}};
+    mesh.faces = {{{0, 0, 0}, {1, -1, -1}, {n % 3, -1, -1}}};
+    mesh.faceGroups = {"g" + std::to_string(n)};
+    mesh.faceMaterials = {"m" + std::to_string(n)};
+    mesh.scalingFlags = std::vector<bool>(n, true);
+    mesh.groups = {"g" + std::to_string(n)};
+    mesh.groupFilter = {"f" + std::to_string(n)};
+    mesh.materials = {"m" + std::to_string(n)};
+    mesh.materialFilter = {"mf" + std::to_string(n)};
+    mesh.vertexFaces = std::vector<std::int32_t>(n, n);
+    mesh.groupVertices["g" + std::to_string(n)][n] = true;
+    return mesh;
+}
+
+TEST(TakeAllButVertices, GivesEveryOtherMemberAndKeepsTheVertices) {
+    const WavefrontOBJ other = MeshNumbered(2);
+    for (WavefrontOBJ mesh : {MeshNumbered(1), MeshNumbered(2), WavefrontOBJ()}) {
+        const std::vector<Vector> ownVertices = mesh.vertices;
+        mesh.TakeAllButVertices(other);
+        WavefrontOBJ expected = other;
+        expected.vertices = ownVertices;
+        EXPECT_EQ(mesh.vertices, expected.vertices);
+        EXPECT_EQ(mesh.textureCoords, expected.textureCoords);
+        EXPECT_EQ(mesh.normals, expected.normals);
+        EXPECT_EQ(mesh.faces, expected.faces);
+        EXPECT_EQ(mesh.faceGroups, expected.faceGroups);
+        EXPECT_EQ(mesh.faceMaterials, expected.faceMaterials);
+        EXPECT_EQ(mesh.scalingFlags, expected.scalingFlags);
+        EXPECT_EQ(mesh.groups, expected.groups);
+        EXPECT_EQ(mesh.groupFilter, expected.groupFilter);
+        EXPECT_EQ(mesh.materials, expected.materials);
+        EXPECT_EQ(mesh.materialFilter, expected.materialFilter);
+        EXPECT_EQ(mesh.vertexFaces, expected.vertexFaces);
+        EXPECT_EQ(mesh.groupVertices, expected.groupVertices);
+    }
+}
+
+}  // namespace

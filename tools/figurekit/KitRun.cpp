@@ -56,7 +56,7 @@ KitShell::~KitShell() {
 }
 
 std::string KitShell::Convert() {
-    ConvertClothing(MainForm);
+    ::ConvertClothing(MainForm);
     return MainForm->ProgressLbl->Caption();
 }
 
