@@ -134,33 +134,51 @@ std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::v
 
 // Per group of the mesh's group list, the vertices its faces use (within the vertex list),
 // ascending: what BuildGroupVertices gives, as sorted arrays. Empty for a group without faces.
+// Each group marks its faces' vertices and then reads the marks over the range they span, so no
+// list is sorted and no tree is built.
 std::vector<std::vector<std::int32_t>> GroupVertexLists(const WavefrontOBJ& mesh) {
-    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
     std::unordered_map<std::string_view, std::size_t> slots;
     for (std::size_t g = 0; g < mesh.groups.size(); ++g) slots.emplace(mesh.groups[g], g);
+    std::vector<std::vector<std::size_t>> facesOf(mesh.groups.size());
     const std::string* lastGroup = nullptr;
-    std::vector<std::int32_t>* list = nullptr;
-    const auto vertexCount = static_cast<std::int64_t>(mesh.vertices.size());
+    std::vector<std::size_t>* faces = nullptr;
     for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
         if (lastGroup == nullptr || *lastGroup != mesh.faceGroups[f]) {
             lastGroup = &mesh.faceGroups[f];
             const auto slot = slots.find(*lastGroup);
-            list = slot == slots.end() ? nullptr : &lists[slot->second];
+            faces = slot == slots.end() ? nullptr : &facesOf[slot->second];
         }
-        if (list == nullptr)
-            continue;
-        for (const facePoint& corner : mesh.faces[f])
-            if (corner.vertexIndex >= 0 && corner.vertexIndex < vertexCount)
-                list->push_back(corner.vertexIndex);
+        if (faces != nullptr)
+            faces->push_back(f);
     }
-    for (std::vector<std::int32_t>& vertices : lists) {
-        std::sort(vertices.begin(), vertices.end());
-        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
-    }
-    // A name listed twice has its faces' vertices under each entry, as a map by name gives.
-    for (std::size_t g = 0; g < mesh.groups.size(); ++g)
-        if (const std::size_t first = slots.at(mesh.groups[g]); first != g)
+
+    const auto vertexCount = static_cast<std::int32_t>(mesh.vertices.size());
+    std::vector<std::size_t> mark(mesh.vertices.size(), 0);  // slot + 1 of the last marker
+    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) {
+        const std::size_t first = slots.at(mesh.groups[g]);
+        if (first != g) {  // a name listed twice has its vertices under each entry
             lists[g] = lists[first];
+            continue;
+        }
+        std::int32_t low = vertexCount, high = -1;
+        std::size_t count = 0;
+        for (const std::size_t f : facesOf[g]) {
+            for (const facePoint& corner : mesh.faces[f]) {
+                const std::int32_t v = corner.vertexIndex;
+                if (v < 0 || v >= vertexCount || mark[v] == g + 1)
+                    continue;
+                mark[v] = g + 1;
+                ++count;
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        lists[g].reserve(count);
+        for (std::int32_t v = low; v <= high; ++v)
+            if (mark[v] == g + 1)
+                lists[g].push_back(v);
+    }
     return lists;
 }
 
