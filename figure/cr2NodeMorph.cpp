@@ -12,12 +12,14 @@
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ParallelFor.h"
 #include "platform/ReportSink.h"
 
 namespace {
 
 // A delta no longer than this moves nothing and gets no line.
 constexpr double kDeltaEpsilon = 1e-12;
+constexpr std::size_t kLinesPerRange = 256;
 
 cr2Node Line(std::string text) {
     cr2Node node;
@@ -180,25 +182,38 @@ std::vector<std::vector<std::int32_t>> GroupVertexLists(const WavefrontOBJ& mesh
     return lists;
 }
 
+// The delta line of every vertex of a body part, in the part's order, formatted on every core;
+// "" where the delta moves nothing.
+std::vector<std::string> DeltaLines(const std::vector<std::int32_t>& partVertices,
+                                    const std::vector<Vector>& deltas) {
+    std::vector<std::string> lines(partVertices.size());
+    platform::ParallelFor(lines.size(), kLinesPerRange, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t position = begin; position < end; ++position) {
+            const Vector& delta = deltas[static_cast<std::size_t>(partVertices[position])];
+            if (delta.Length() > kDeltaEpsilon)
+                lines[position] = DeltaLine(position, delta);
+        }
+    });
+    return lines;
+}
+
 // The deltas block of one body part, with the count of its lines.
 cr2Node DeltasBlock(const std::vector<std::int32_t>& partVertices,
                     const std::vector<Vector>& deltas, std::size_t& lineCount,
                     const ReportSink& reports) {
     cr2Node block = Line("deltas");
     lineCount = 0;
-    std::size_t position = 0;
-    for (const std::int32_t vertex : partVertices) {
+    std::vector<std::string> lines = DeltaLines(partVertices, deltas);
+    for (std::size_t position = 0; position < lines.size(); ++position) {
         if (position % 100 == 0)
             reports.SetProgress(static_cast<double>(position) / static_cast<double>(deltas.size()));
-        const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
-        if (delta.Length() > kDeltaEpsilon) {
+        if (!lines[position].empty()) {
             // Made in place rather than copied in: a fresh line has no read values to forget.
             cr2Node& line = block.children.emplace_back();
-            line.lineText = DeltaLine(position, delta);
+            line.lineText = std::move(lines[position]);
             line.parentNode = &block;
             ++lineCount;
         }
-        ++position;
     }
     return block;
 }

@@ -7,32 +7,31 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/WindowOptions.h"
-#include "app/forms/SettingsForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
-#include "tests/app/ShellFixture.h"
+#include "platform/DataFolder.h"
+#include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/BodyParts.h"
 #include "tools/figurekit/FigureKit.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/KitFigures.h"
+#include "tools/figurekit/ShellAlphabet.h"
 
 namespace {
 
 constexpr double kSixDecimals = 2e-6;
 
-class FinishingKitTest : public ShellTest {
+class FinishingKitTest : public ::testing::Test {
   protected:
+    FinishingKitTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
+    ~FinishingKitTest() override { dataFolder = savedDataFolder_; }
+
     void SetUp() override {
+        figurekit::UseShellScrambleAlphabet();
         const figurekit::KitResult kit = figurekit::WriteFigureKit(
             {dataFolder, dataFolder + "\\runtime", /*lowOnly=*/true, /*seed=*/1});
         ASSERT_EQ(kit.error, "");
-        // The first progress step shows the main window; its first showing loads settings.ini,
-        // so it runs here, before a test sets its options.
-        MainForm->Show();
-        MainForm->WeldEdit->SetText("1");
+        options_.weldAmountText = "1";
     }
 
     // Loads the garment's figure file and the target template, puts the garment's mesh where the
@@ -52,7 +51,8 @@ class FinishingKitTest : public ShellTest {
                                     dataFolder + "\\out.cr2", "FigureB");
         ASSERT_TRUE(source_.Export(paths_.outputObjPath));
         WavefrontOBJ clothing;
-        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing), "");
+        EXPECT_EQ(RunFinishingStages(options_, {}, clothingTree_, targetTree_, paths_, clothing),
+                  "");
         output_.Load(paths_.outputObjPath);
     }
 
@@ -79,13 +79,16 @@ class FinishingKitTest : public ShellTest {
         return names;
     }
 
+    WorkingFolder folder_;
+    std::string savedDataFolder_;
+    FinishingOptions options_;
     cr2Node clothingTree_, targetTree_;
     FinishingPaths paths_;
     WavefrontOBJ source_, output_;
 };
 
 TEST_F(FinishingKitTest, ShirtMorphsReachTheOutputFigureRegroupedForTheTarget) {
-    MainForm->MorphCheck->SetChecked(true);
+    options_.transferMorphs = true;
     Finish("Shirt", 5);
     ASSERT_EQ(output_.vertices.size(), source_.vertices.size());
     EXPECT_EQ(targetTree_.GetMorphNames(), (std::vector<std::string>{"Loose", "Belly"}));
@@ -107,9 +110,9 @@ TEST_F(FinishingKitTest, ShirtMorphsReachTheOutputFigureRegroupedForTheTarget) {
 }
 
 TEST_F(FinishingKitTest, WeldKeepsTheShirtsMorphsInStepWithItsVertices) {
-    MainForm->MorphCheck->SetChecked(true);
-    MainForm->WeldCheck->SetChecked(true);
-    MainForm->WeldEdit->SetText("1000000");  // 0.1 model units: merges neighbours
+    options_.transferMorphs = true;
+    options_.weld = true;
+    options_.weldAmountText = "1000000";  // 0.1 model units: merges neighbours
     WavefrontOBJ welded = [&] {
         WavefrontOBJ mesh;
         mesh.Load(dataFolder + "\\runtime\\Runtime\\geometries\\Fitloom Kit\\Shirt.obj");
@@ -129,8 +132,7 @@ TEST_F(FinishingKitTest, WeldKeepsTheShirtsMorphsInStepWithItsVertices) {
 }
 
 TEST_F(FinishingKitTest, DoNotRegroupKeepsTheShirtsOwnGroups) {
-    SettingsForm->UseAdvancedCheck->SetChecked(true);
-    SettingsForm->RegroupCheck->SetChecked(true);
+    options_.regroup = false;  // "Use advanced options" with "Do not regroup OBJ"
     Finish("Shirt", 5);
     EXPECT_EQ(output_.faceGroups, source_.faceGroups);
     EXPECT_TRUE(targetTree_.GetMorphNames().empty());
@@ -144,9 +146,9 @@ struct SkirtCase {
 TEST_F(FinishingKitTest, SkirtHandlesComeAfterEveryClothingVertexOnlyWhenAsked) {
     for (const SkirtCase c : {SkirtCase{"WithHandles", true}, SkirtCase{"WithoutHandles", false}}) {
         SCOPED_TRACE(c.label);
-        MainForm->SkirtCheck->SetChecked(true);
-        MainForm->AddBonesCheck->SetChecked(c.addBones);
-        MainForm->MorphCheck->SetChecked(true);
+        options_.skirt = true;
+        options_.addSkirtHandles = c.addBones;
+        options_.transferMorphs = true;
         clothingTree_ = cr2Node();
         targetTree_ = cr2Node();
         Finish("Skirt", 1);
@@ -190,9 +192,9 @@ std::vector<std::pair<std::string, std::size_t>> SavedDeltaCounts(const cr2Node&
 }
 
 TEST_F(FinishingKitTest, SkirtMorphsCountTheHandlesTheirActorsGetAndLeaveThemInPlace) {
-    MainForm->SkirtCheck->SetChecked(true);
-    MainForm->AddBonesCheck->SetChecked(true);
-    MainForm->MorphCheck->SetChecked(true);
+    options_.skirt = true;
+    options_.addSkirtHandles = true;
+    options_.transferMorphs = true;
     Finish("Skirt", 1);
     ASSERT_GT(output_.vertices.size(), source_.vertices.size());
     ASSERT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\out.cr2"));

@@ -1,5 +1,5 @@
 // The finishing stages on a tiny strip figure: what each leaves in the output .obj, in the target
-// figure tree and in the debug log, alone and in sequence.
+// figure tree and in their log lines, alone and in sequence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,18 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "app/WindowOptions.h"
-#include "app/forms/SettingsForm.h"
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
+#include "platform/DataFolder.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/figure/MorphStripFixture.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/RecordingReports.h"
+#include "tests/support/WorkingFolder.h"
 
 namespace {
 
@@ -53,8 +50,11 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class FinishingStagesTest : public ShellTest {
+class FinishingStagesTest : public ::testing::Test {
   protected:
+    FinishingStagesTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
+    ~FinishingStagesTest() override { dataFolder = savedDataFolder_; }
+
     void SetUp() override {
         folder_.Write("strip.obj", StripObj(0));
         folder_.Write("out.obj", StripObj(1));
@@ -66,11 +66,12 @@ class FinishingStagesTest : public ShellTest {
         ASSERT_TRUE(targetTree_.LoadCr2File(dataFolder + "\\target.cr2", error)) << error;
         paths_ = MakeFinishingPaths(dataFolder + "\\strip.obj", dataFolder + "\\out.obj",
                                     dataFolder + "\\out.cr2", "Strip");
-        logStart_ = Lines(folder_.Read("debug.txt")).size();
+        options_.weldAmountText = "1";  // as the window starts
+        logStart_ = recorder_.Logs().size();
     }
 
     std::vector<std::string> NewLogLines() const {
-        std::vector<std::string> lines = Lines(folder_.Read("debug.txt"));
+        std::vector<std::string> lines = recorder_.Logs();
         return {lines.begin() + static_cast<long>(std::min(logStart_, lines.size())), lines.end()};
     }
 
@@ -96,6 +97,11 @@ class FinishingStagesTest : public ShellTest {
         return deltas;
     }
 
+    WorkingFolder folder_;
+    std::string savedDataFolder_;
+    RecordingReports recorder_;
+    ReportSink reports_ = recorder_.Reports();
+    FinishingOptions options_;
     cr2Node clothingTree_, targetTree_;
     FinishingPaths paths_;
     WavefrontOBJ clothing_;
@@ -198,11 +204,11 @@ TEST_F(FinishingStagesTest, WeldAmountIsANumberInTheUsersLocale) {
 }
 
 TEST_F(FinishingStagesTest, AWeldAmountThatIsNotANumberFailsBeforeAnythingIsWritten) {
-    MainForm->WeldCheck->SetChecked(true);
-    MainForm->WeldEdit->SetText("one");
+    options_.weld = true;
+    options_.weldAmountText = "one";
     const std::string before = folder_.Read("out.obj");
     FinishingState state;
-    EXPECT_THROW(WeldStage(*MainForm, paths_, clothing_, state), platform::EConvertError);
+    EXPECT_THROW(WeldStage(options_, reports_, paths_, clothing_, state), platform::EConvertError);
     EXPECT_EQ(folder_.Read("out.obj"), before);
     EXPECT_FALSE(Has(NewLogLines(), "Clothing reloaded"));
 }
@@ -256,18 +262,18 @@ TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
         cr2Node target;
         std::string error;
         ASSERT_TRUE(target.LoadCr2File(dataFolder + "\\target.cr2", error)) << error;
-        logStart_ = Lines(folder_.Read("debug.txt")).size();
-        MainForm->transferMorphNames.clear();
-        MainForm->transferMorphFlags.clear();
-        MainForm->MorphCheck->SetChecked(c.morph);
-        MainForm->WeldCheck->SetChecked(c.weld);
-        MainForm->WeldEdit->SetText("1");
-        MainForm->SkirtCheck->SetChecked(c.skirt);
-        MainForm->AddBonesCheck->SetChecked(c.addBones);
-        SettingsForm->UseAdvancedCheck->SetChecked(c.advancedNoRegroup);
-        SettingsForm->RegroupCheck->SetChecked(c.advancedNoRegroup);
+        logStart_ = recorder_.Logs().size();
+        options_.transferMorphNames.clear();
+        options_.transferMorphFlags.clear();
+        options_.transferMorphs = c.morph;
+        options_.weld = c.weld;
+        options_.weldAmountText = "1";
+        options_.skirt = c.skirt;
+        options_.addSkirtHandles = c.addBones;
+        options_.regroup = !c.advancedNoRegroup;
 
-        EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, target, paths_, clothing_), "");
+        EXPECT_EQ(RunFinishingStages(options_, reports_, clothingTree_, target, paths_, clothing_),
+                  "");
 
         const WavefrontOBJ output = Output();
         EXPECT_EQ(output.vertices.size(), c.vertices);
@@ -278,7 +284,7 @@ TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
         const std::vector<std::string> morphs = target.GetMorphNames();
         if (c.morph) {
             EXPECT_EQ(morphs, (std::vector<std::string>{"A", "B"}));
-            EXPECT_EQ(MainForm->transferMorphFlags, (std::vector<bool>{true, true}));
+            EXPECT_EQ(options_.transferMorphFlags, (std::vector<bool>{true, true}));
         } else {
             EXPECT_TRUE(morphs.empty());
         }
@@ -286,10 +292,11 @@ TEST_F(FinishingStagesTest, StagesRunUnderTheirOptions) {
 }
 
 TEST_F(FinishingStagesTest, AddedMorphsAddressTheWeldedVertices) {
-    MainForm->MorphCheck->SetChecked(true);
-    MainForm->WeldCheck->SetChecked(true);
-    MainForm->WeldEdit->SetText("1");
-    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
+    options_.transferMorphs = true;
+    options_.weld = true;
+    options_.weldAmountText = "1";
+    EXPECT_EQ(RunFinishingStages(options_, reports_, clothingTree_, targetTree_, paths_, clothing_),
+              "");
     const std::vector<Vector> a = TargetMorphDeltas("A");
     ASSERT_EQ(a.size(), 8u);
     for (std::size_t v = 0; v < a.size(); ++v) {
@@ -301,12 +308,13 @@ TEST_F(FinishingStagesTest, AddedMorphsAddressTheWeldedVertices) {
 }
 
 TEST_F(FinishingStagesTest, OnlyTheSelectedOfThreeChosenMorphsIsAdded) {
-    MainForm->MorphCheck->SetChecked(true);
-    MainForm->transferMorphNames = {"B", "A", "X"};
-    MainForm->transferMorphFlags = {false, true, false};
-    EXPECT_EQ(RunFinishingStages(*MainForm, clothingTree_, targetTree_, paths_, clothing_), "");
+    options_.transferMorphs = true;
+    options_.transferMorphNames = {"B", "A", "X"};
+    options_.transferMorphFlags = {false, true, false};
+    EXPECT_EQ(RunFinishingStages(options_, reports_, clothingTree_, targetTree_, paths_, clothing_),
+              "");
     EXPECT_EQ(targetTree_.GetMorphNames(), std::vector<std::string>{"A"});
-    EXPECT_EQ(MainForm->transferMorphFlags, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(options_.transferMorphFlags, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

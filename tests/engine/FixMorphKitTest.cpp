@@ -7,15 +7,15 @@
 
 #include "app/FigureVertexList.h"
 #include "app/FixMorphWeights.h"
-#include "app/MainForm.h"
-#include "app/WindowOptions.h"
 #include "engine/FixMorphDelta.h"
 #include "engine/GetInfluences.h"
 #include "engine/MorphClothing.h"
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
-#include "tests/app/ShellFixture.h"
+#include "platform/DataFolder.h"
+#include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/FigureKit.h"
+#include "tools/figurekit/ShellAlphabet.h"
 
 namespace {
 
@@ -25,9 +25,13 @@ double NearestDistance(const Vector& point, const std::vector<Vector>& surface) 
     return std::sqrt(best);
 }
 
-class FixMorphKitTest : public ShellTest {
+class FixMorphKitTest : public ::testing::Test {
   protected:
+    FixMorphKitTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
+    ~FixMorphKitTest() override { dataFolder = savedDataFolder_; }
+
     void SetUp() override {
+        figurekit::UseShellScrambleAlphabet();
         const figurekit::KitResult kit = figurekit::WriteFigureKit(
             {dataFolder, dataFolder + "\\runtime", /*lowOnly=*/true, /*seed=*/1});
         ASSERT_EQ(kit.error, "");
@@ -47,10 +51,15 @@ class FixMorphKitTest : public ShellTest {
         return mesh;
     }
 
-    // The shirt morphed to Figure B with the main window's fix-morph weights.
+    // The fix-morph deltas of the weights at Low quality, without poke-through.
+    WavefrontOBJ FixMorphDeltas() const {
+        return BuildFixMorphDelta(fixMorphs_, 0.0, static_cast<int>(figureA_.vertices.size()),
+                                  FixMorphFileLoader(0, {}), nullptr);
+    }
+
+    // The shirt morphed to Figure B with the fix-morph weights.
     WavefrontOBJ MorphToFigureB(WavefrontOBJ& target, const std::string& name) {
-        const WavefrontOBJ deltas =
-            BuildFixMorphDelta(MainForm, static_cast<int>(figureA_.vertices.size()));
+        const WavefrontOBJ deltas = FixMorphDeltas();
         const std::string path = dataFolder + "\\" + name;
         EXPECT_EQ(MorphClothing(figureA_, target, deltas, shirt_, path, influences_), "");
         WavefrontOBJ morphed;
@@ -59,12 +68,15 @@ class FixMorphKitTest : public ShellTest {
         return morphed;
     }
 
+    WorkingFolder folder_;
+    std::string savedDataFolder_;
+    std::vector<FixMorph> fixMorphs_;
     WavefrontOBJ figureA_, figureB_, shirt_;
     InfluenceTable influences_;
 };
 
 TEST_F(FixMorphKitTest, TheShirtKeepsItsDistanceFromTheBodyOnFigureB) {
-    MainForm->fixMorphs = LoadFixMorphNames();  // every weight 0
+    fixMorphs_ = LoadFixMorphNames();  // every weight 0
     WavefrontOBJ target = figureB_;
     const WavefrontOBJ morphed = MorphToFigureB(target, "plain.obj");
     EXPECT_EQ(target.vertices, figureB_.vertices);
@@ -81,14 +93,13 @@ TEST_F(FixMorphKitTest, TheShirtKeepsItsDistanceFromTheBodyOnFigureB) {
 }
 
 TEST_F(FixMorphKitTest, WholeBodyAtWeightOneMovesTheShirtByItsDelta) {
-    MainForm->fixMorphs = LoadFixMorphNames();
+    fixMorphs_ = LoadFixMorphNames();
     WavefrontOBJ plainTarget = figureB_;
     const WavefrontOBJ plain = MorphToFigureB(plainTarget, "plain.obj");
 
-    ASSERT_EQ(MainForm->fixMorphs.at(0).name, "Whole Body");
-    MainForm->fixMorphs[0].weight = 1.0;
-    const WavefrontOBJ deltas =
-        BuildFixMorphDelta(MainForm, static_cast<int>(figureA_.vertices.size()));
+    ASSERT_EQ(fixMorphs_.at(0).name, "Whole Body");
+    fixMorphs_[0].weight = 1.0;
+    const WavefrontOBJ deltas = FixMorphDeltas();
     WavefrontOBJ fixedTarget = figureB_;
     const WavefrontOBJ fixed = MorphToFigureB(fixedTarget, "fixed.obj");
 

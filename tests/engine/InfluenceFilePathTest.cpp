@@ -1,11 +1,8 @@
-#include "app/WindowOptions.h"
 #include "engine/InfluenceFilePath.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
-#include "app/MainForm.h"
-#include "tests/app/ShellFixture.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
@@ -28,19 +25,6 @@ TEST(InfluenceFilePathTest, NamedBySourceFigureMeshFileQualityAndHeadHandsFeet) 
                   c.path);
     }
     dataFolder.clear();
-}
-
-using InfluenceFilePathWindowTest = ShellTest;
-
-TEST_F(InfluenceFilePathWindowTest, ReadsQualityAndHeadHandsFeetFromTheMainWindow) {
-    MainForm->QualityCombo->SetItemIndex(1);
-    MainForm->FingerCheck->SetChecked(false);
-    EXPECT_EQ(InfluenceFilePath(*MainForm, "Figure B", "Dress.OBJ"),
-              dataFolder + "\\influences\\Figure B - Dress.OBJ_medium_noHHF.inf");
-    MainForm->QualityCombo->SetItemIndex(2);
-    MainForm->FingerCheck->SetChecked(true);
-    EXPECT_EQ(InfluenceFilePath(*MainForm, "Figure B", "Dress.OBJ"),
-              dataFolder + "\\influences\\Figure B - Dress.OBJ_high.inf");
 }
 
 }  // namespace

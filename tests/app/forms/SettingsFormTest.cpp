@@ -303,10 +303,10 @@ TEST_F(SettingsFormTest, CancelRestoresTheStatesAtShowingNotAtCreation) {
     s.UseAdvancedCheck->SetChecked(true);
     s.MatCheck->SetChecked(false);
     s.OBJRadio->SetChecked(true);
-    Show([&](TSettingsForm& s) {
-        s.UseAdvancedCheck->UserClick();
+    Show([&](TSettingsForm& shown) {
+        shown.UseAdvancedCheck->UserClick();
         EXPECT_EQ(Enabled(), kNoneEnabled);
-        s.CancelBtn->UserClick();
+        shown.CancelBtn->UserClick();
     });
     EXPECT_EQ(Checks(), "100000101");
     EXPECT_EQ(Enabled(), kAllEnabled);
