@@ -57,8 +57,9 @@ TEST(OutputPathChoice, TheDialogsAnswerOnlyForAnOverriddenPath) {
             ChooseOutputObjPath(options, dialogs, kRuntime, "Figure B", "Shirt.obj");
         EXPECT_EQ(obj, c.obj);
         EXPECT_EQ(scripted.asked, c.asked);
-        if (obj)
+        if (obj) {
             EXPECT_EQ(OutputGeometryPath(options, "Figure B", "Shirt.obj", *obj), c.geometry);
+        }
     }
 }
 

@@ -173,13 +173,14 @@ TEST_F(RunStepsTest, AMissingMeshIsLocatedOnceOutsideBatchMode) {
         expected.insert(expected.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(recorder_.events, expected);
         EXPECT_EQ(questions.size(), c.batchMode ? 0u : 1u);
-        if (!questions.empty())
+        if (!questions.empty()) {
             EXPECT_EQ(questions[0],
                       "Could not locate clothing OBJ file: FL could not find the "
                       "clothing obj file \"missing.obj\" at:\n\n" +
                           platform::ShownPath(missing) +
                           "\n\nWould you like to locate the "
                           "\"missing.obj\" file yourself?");
+        }
         if (c.loaded) {
             EXPECT_EQ(clothing.vertexCount, 3u);
             EXPECT_EQ(clothing.faceCount, 1u);
