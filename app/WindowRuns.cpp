@@ -15,9 +15,9 @@ void ConvertClothing(TMainForm* form) {
     form->transferMorphFlags = choices.finishing.transferMorphFlags;
 }
 
-void AddMorphs(TMainForm* form, const std::string& dataFolderPath) {
+void AddMorphs(TMainForm* form, const std::string& folder) {
     if (form == nullptr)
         return;
-    AddMorphs(AddMorphsChoicesOf(*form, AdvancedOptionsOf(SettingsForm)), dataFolderPath,
+    AddMorphs(AddMorphsChoicesOf(*form, AdvancedOptionsOf(SettingsForm)), folder,
               RunDialogsOf(*form), ReportsToForm(form));
 }

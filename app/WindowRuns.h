@@ -7,4 +7,4 @@
 class TMainForm;
 
 void ConvertClothing(TMainForm* form);
-void AddMorphs(TMainForm* form, const std::string& dataFolderPath);
+void AddMorphs(TMainForm* form, const std::string& folder);

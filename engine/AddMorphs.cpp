@@ -16,6 +16,7 @@
 #include "engine/RunSteps.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
+#include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 
@@ -128,17 +129,22 @@ bool LoadInfluences(AddMorphsRun& run) {
     return true;
 }
 
-// Moves the clothing from the plain template to morphed, reads the result back from temp.obj
+// Moves the clothing from the plain template to morphed, takes the result as temp.obj holds it
 // and adds it to the clothing tree.
 bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& fixDeltas,
                  const MorphLink& link) {
     const WavefrontOBJ& clothing = run.clothing.mesh;
+    WavefrontOBJ moved;
     const std::string error = MorphClothing(run.base, morphed, fixDeltas, clothing, run.tempPath,
-                                            run.influences, run.reports);
+                                            run.influences, run.reports, &moved);
     if (!error.empty())
         return Stop(run.reports, error, error);
-    WavefrontOBJ moved;
-    moved.Load(run.tempPath, false, run.reports);
+    // AddMorph reads only the morph mesh's positions (it gives it the clothing's other members),
+    // so the written positions as the reader would parse them stand for reading temp.obj back.
+    if (std::optional<std::vector<Vector>> written = VerticesAsReadBack(moved))
+        moved.vertices = std::move(*written);
+    else
+        moved.Load(run.tempPath, false, run.reports);
     // An older temp.obj, or one of another mesh, must not become a morph.
     if (moved.vertices.size() != clothing.vertices.size())
         return Stop(run.reports,

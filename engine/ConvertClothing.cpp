@@ -270,6 +270,12 @@ bool MorphToTarget(ConversionRun& run) {
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to final figure: " + error, error);
     Log(run, "Clothing morphed to final figure");
+    // Nothing after the morph reads the influences or the templates: their memory goes back
+    // before the finishing stages build theirs.
+    run.influences = InfluenceTable();
+    run.sourceTemplate = WavefrontOBJ();
+    run.intermediateTemplate = WavefrontOBJ();
+    run.targetTemplate = WavefrontOBJ();
     return true;
 }
 

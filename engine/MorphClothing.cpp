@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/WriteFailure.h"
+#include "platform/ParallelFor.h"
 
 namespace {
 
 // Captions are set without a repaint of their own: each pass's first progress step (at index
 // 0) draws them.
 constexpr std::size_t kProgressStep = 500;
+constexpr std::size_t kMovesPerRange = 1024;
 
 void StepProgress(const ReportSink& reports, std::size_t i, std::size_t count) {
     if (i % kProgressStep == 0)
@@ -82,7 +84,8 @@ Vector ClothingVertexMove(const InfluenceList& list, const std::vector<Vector>& 
     return zeroVector;
 }
 
-// False when a clothing vertex has no influences.
+// False when a clothing vertex has no influences. The progress and the check go vertex by
+// vertex as on one thread; the moves, each of its own vertex, then run on every core.
 bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
                   const InfluenceTable& influences, const std::vector<Vector>& displacements) {
     reports.SetStatusText("Morphing clothing.");
@@ -92,8 +95,11 @@ bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
             reports.LogLine("\tA vertex does not have any influences.");
             return false;
         }
-        clothing[i] += ClothingVertexMove(influences[i], displacements);
     }
+    platform::ParallelFor(clothing.size(), kMovesPerRange, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            clothing[i] += ClothingVertexMove(influences[i], displacements);
+    });
     return true;
 }
 
@@ -102,7 +108,7 @@ bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
 std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
                           const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
                           const std::string& outputPath, const InfluenceTable& influences,
-                          const ReportSink& reports) {
+                          const ReportSink& reports, WavefrontOBJ* exported) {
     const std::string mismatch =
         InputMismatch(sourceTemplate, targetTemplate, fixOffsets, clothing, influences);
     if (!mismatch.empty()) {
@@ -122,5 +128,7 @@ std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targ
         reports.LogLine("\tCould not write the clothing OBJ file " + outputPath + ".");
         return WriteFailureMessage(outputPath);
     }
+    if (exported != nullptr)
+        *exported = std::move(moved);
     return "";
 }

@@ -12,12 +12,14 @@
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/ParallelFor.h"
 #include "platform/ReportSink.h"
 
 namespace {
 
 // A delta no longer than this moves nothing and gets no line.
 constexpr double kDeltaEpsilon = 1e-12;
+constexpr std::size_t kLinesPerRange = 256;
 
 cr2Node Line(std::string text) {
     cr2Node node;
@@ -132,34 +134,67 @@ std::vector<Vector> Differences(const std::vector<Vector>& morphed, const std::v
 
 // Per group of the mesh's group list, the vertices its faces use (within the vertex list),
 // ascending: what BuildGroupVertices gives, as sorted arrays. Empty for a group without faces.
+// Each group marks its faces' vertices and then reads the marks over the range they span, so no
+// list is sorted and no tree is built.
 std::vector<std::vector<std::int32_t>> GroupVertexLists(const WavefrontOBJ& mesh) {
-    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
     std::unordered_map<std::string_view, std::size_t> slots;
     for (std::size_t g = 0; g < mesh.groups.size(); ++g) slots.emplace(mesh.groups[g], g);
+    std::vector<std::vector<std::size_t>> facesOf(mesh.groups.size());
     const std::string* lastGroup = nullptr;
-    std::vector<std::int32_t>* list = nullptr;
-    const auto vertexCount = static_cast<std::int64_t>(mesh.vertices.size());
+    std::vector<std::size_t>* faces = nullptr;
     for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
         if (lastGroup == nullptr || *lastGroup != mesh.faceGroups[f]) {
             lastGroup = &mesh.faceGroups[f];
             const auto slot = slots.find(*lastGroup);
-            list = slot == slots.end() ? nullptr : &lists[slot->second];
+            faces = slot == slots.end() ? nullptr : &facesOf[slot->second];
         }
-        if (list == nullptr)
-            continue;
-        for (const facePoint& corner : mesh.faces[f])
-            if (corner.vertexIndex >= 0 && corner.vertexIndex < vertexCount)
-                list->push_back(corner.vertexIndex);
+        if (faces != nullptr)
+            faces->push_back(f);
     }
-    for (std::vector<std::int32_t>& vertices : lists) {
-        std::sort(vertices.begin(), vertices.end());
-        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
-    }
-    // A name listed twice has its faces' vertices under each entry, as a map by name gives.
-    for (std::size_t g = 0; g < mesh.groups.size(); ++g)
-        if (const std::size_t first = slots.at(mesh.groups[g]); first != g)
+
+    const auto vertexCount = static_cast<std::int32_t>(mesh.vertices.size());
+    std::vector<std::size_t> mark(mesh.vertices.size(), 0);  // slot + 1 of the last marker
+    std::vector<std::vector<std::int32_t>> lists(mesh.groups.size());
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) {
+        const std::size_t first = slots.at(mesh.groups[g]);
+        if (first != g) {  // a name listed twice has its vertices under each entry
             lists[g] = lists[first];
+            continue;
+        }
+        std::int32_t low = vertexCount, high = -1;
+        std::size_t count = 0;
+        for (const std::size_t f : facesOf[g]) {
+            for (const facePoint& corner : mesh.faces[f]) {
+                const std::int32_t v = corner.vertexIndex;
+                if (v < 0 || v >= vertexCount || mark[v] == g + 1)
+                    continue;
+                mark[v] = g + 1;
+                ++count;
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        lists[g].reserve(count);
+        for (std::int32_t v = low; v <= high; ++v)
+            if (mark[v] == g + 1)
+                lists[g].push_back(v);
+    }
     return lists;
+}
+
+// The delta line of every vertex of a body part, in the part's order, formatted on every core;
+// "" where the delta moves nothing.
+std::vector<std::string> DeltaLines(const std::vector<std::int32_t>& partVertices,
+                                    const std::vector<Vector>& deltas) {
+    std::vector<std::string> lines(partVertices.size());
+    platform::ParallelFor(lines.size(), kLinesPerRange, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t position = begin; position < end; ++position) {
+            const Vector& delta = deltas[static_cast<std::size_t>(partVertices[position])];
+            if (delta.Length() > kDeltaEpsilon)
+                lines[position] = DeltaLine(position, delta);
+        }
+    });
+    return lines;
 }
 
 // The deltas block of one body part, with the count of its lines.
@@ -168,19 +203,17 @@ cr2Node DeltasBlock(const std::vector<std::int32_t>& partVertices,
                     const ReportSink& reports) {
     cr2Node block = Line("deltas");
     lineCount = 0;
-    std::size_t position = 0;
-    for (const std::int32_t vertex : partVertices) {
+    std::vector<std::string> lines = DeltaLines(partVertices, deltas);
+    for (std::size_t position = 0; position < lines.size(); ++position) {
         if (position % 100 == 0)
             reports.SetProgress(static_cast<double>(position) / static_cast<double>(deltas.size()));
-        const Vector& delta = deltas[static_cast<std::size_t>(vertex)];
-        if (delta.Length() > kDeltaEpsilon) {
+        if (!lines[position].empty()) {
             // Made in place rather than copied in: a fresh line has no read values to forget.
             cr2Node& line = block.children.emplace_back();
-            line.lineText = DeltaLine(position, delta);
+            line.lineText = std::move(lines[position]);
             line.parentNode = &block;
             ++lineCount;
         }
-        ++position;
     }
     return block;
 }

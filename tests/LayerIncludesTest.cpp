@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
+
 namespace {
 
 // The folders a core file may name in a quoted include, by the layer it lies in. An include of
@@ -102,11 +104,6 @@ std::vector<std::string> UpwardIncludes(const std::string& file, const std::stri
     return found;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(LayerIncludes, TheRuleOnSingleLines) {
     const struct {
         const char* file;
@@ -149,7 +146,7 @@ TEST(LayerIncludes, NoFileOfTheLowerLayersIncludesUpward) {
                 continue;
             ++scanned;
             const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
-            for (const std::string& include : UpwardIncludes(file, ReadFile(entry.path())))
+            for (const std::string& include : UpwardIncludes(file, ReadNativeFile(entry.path().string())))
                 upward.push_back(include);
         }
     }

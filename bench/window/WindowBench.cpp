@@ -24,6 +24,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "tools/figurekit/FigureKit.h"
+#include "tools/figurekit/QuietBackend.h"
 #include "tools/figurekit/ShellAlphabet.h"
 
 namespace {
@@ -67,32 +68,6 @@ class ShirtChoosing : public Base {
         dialog.SetFileName(Kit().shirtCr2);
         return true;
     }
-};
-
-class DrawingNothing : public UiBackend {
-  public:
-    void RunMessageLoop() override {}
-    void Terminate() override {}
-    void FormVisibilityChanged(TForm&) override {}
-    void RunModal(TForm& form) override {
-        std::fprintf(stderr, "unexpected modal form %s\n", form.Name().c_str());
-        form.SetModalResult(mrCancel);
-    }
-    int MessageBox(const std::string& text, const std::string&, int) override {
-        std::fprintf(stderr, "unexpected message box: %s\n", text.c_str());
-        return IDCANCEL;
-    }
-    bool ExecuteOpenDialog(TFileDialog&) override { return false; }
-    bool ExecuteSaveDialog(TFileDialog&) override { return false; }
-    void Repaint(TControl&) override {}
-    void BringToFront(TForm&) override {}
-    void SetFocus(TWinControl&) override {}
-    bool Focused(const TWinControl&) const override { return false; }
-    bool ShellOpen(const std::string&) override { return false; }
-    void ShowException(const std::string& message) override {
-        std::fprintf(stderr, "exception: %s\n", message.c_str());
-    }
-    std::vector<std::string> Drives() const override { return {"/"}; }
 };
 
 QtBackend& Window() {
@@ -143,7 +118,7 @@ void RunConversions(benchmark::State& state, UiBackend& backend) {
 }
 
 void BM_ConvertHeadless(benchmark::State& state) {
-    ShirtChoosing<DrawingNothing> backend;
+    ShirtChoosing<figurekit::QuietBackend> backend;  // draws nothing
     RunConversions(state, backend);
 }
 

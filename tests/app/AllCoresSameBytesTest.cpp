@@ -14,6 +14,7 @@
 #include "figure/cr2Node.h"
 #include "platform/ParallelFor.h"
 #include "tests/app/KitShell.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -63,9 +64,8 @@ class AllCoresSameBytes : public KitShellTest, public testing::WithParamInterfac
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().filename() == "debug.txt")
                 continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[std::filesystem::relative(entry.path(), root).string()] = {
-                std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            files[std::filesystem::relative(entry.path(), root).string()] =
+                ReadNativeFile(entry.path().string());
         }
         return files;
     }
@@ -94,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, AllCoresSameBytes,
                                          RunCase{"ConvertByGrid", true, false},
                                          RunCase{"AddMorphsByScan", false, true},
                                          RunCase{"AddMorphsByGrid", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

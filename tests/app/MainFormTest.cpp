@@ -218,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
     Options, AmountEditTest,
     ::testing::Values(AmountCase{"Poke", &TMainForm::PokeCheck, &TMainForm::PokeEdit},
                       AmountCase{"Weld", &TMainForm::WeldCheck, &TMainForm::WeldEdit}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

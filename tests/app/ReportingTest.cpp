@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Reporters, ErrorReportTest,
                                            ErrorCase{false, true, false},
                                            ErrorCase{true, false, true},
                                            ErrorCase{true, true, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.withTopic ? "WithTopic" : "Plain") +
-                                    (info.param.batchMode ? "InBatch" : "Interactive");
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.withTopic ? "WithTopic" : "Plain") +
+                                    (paramInfo.param.batchMode ? "InBatch" : "Interactive");
                          });
 
 TEST_F(ReportingTest, TheErrorWindowReadsItsTopicAtEveryShowing) {

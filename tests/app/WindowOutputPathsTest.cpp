@@ -83,7 +83,7 @@ TEST_P(OutputPathsTest, DefaultDialogOrBatchJob) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, OutputPathsTest, ::testing::ValuesIn(kOverrideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 using OutputPathsDialogTest = ShellTest;
 

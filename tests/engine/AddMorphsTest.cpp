@@ -186,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MeshDeclined", false, true,
                                   "\tUser declined to locate clothing object.",
                                   "ERROR: Could not load clothing OBJ file.", "no_clothing_obj"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

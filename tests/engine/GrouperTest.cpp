@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {"skirt", "skirtFront", "skirtBack", "skirtLeft", "skirtRight", "c", "d"},
                         {"c", "d"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct BrokenFileCase {
     const char* name;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        1},
         // The sphere after it is read as its B name: the file's own rule, not an error.
         BrokenFileCase{"PlaneTakesNextLineAsName", "PLANE\na\n1 0 0 0 0 0 -1 0 0\n", "", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(GrouperParse, FileEndingInsideARecordDropsIt) {
     for (const std::string& text : {std::string("SPHERE"), std::string("SPHERE\nhip\n1 2 3"),
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupForCase{"SegmentLetterIsNone", {{"rMid3", true}}, {}, "rIndex", "rMid3"},
         GroupForCase{"SegmentZeroIsNone", {{"lMid0", true}}, {}, "rIndex2", "rMid0"},
         GroupForCase{"MappedGroupGetsNoSideRule", {}, {{"s", "rHand"}}, "lHand", "rHand"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(GrouperGroupForWithoutSphere, KeepsTheCurrentGroup) {
     Grouper g;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"CommaFilePointLocale", '.', "d 1 0,500000 -0,250000 0,125000"},
                       LocaleCase{"PointFilePointLocale", '.', "d 1 0.5 -0.25 0.125"},
                       LocaleCase{"TabsAndBlankRuns", '.', "d\t1   0.5 \t-0.25  0.125 "}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(ApplyMorph, SharedVertexMovesOnceByTheFirstActorsDelta) {
     // Vertex 3: position 3 of hip, position 1 of chest. Vertex 4 (chest only) moves too.

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThresholdCase{"BelowEpsilonOnAllAxes", {5e-13, 5e-13, 5e-13}, ""},
         ThresholdCase{"JustAboveEpsilon", {0, 0, 2e-12}, "d 2 0.000000 0.000000 0.000000"},
         ThresholdCase{"SixDecimals", {4e-7, -0.0000126, 1.0}, "d 2 0.000000 -0.000013 1.000000"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(AddMorph, SameNameTwiceReplacesInPlaceAndRegistersOnce) {
     ASSERT_EQ(Add("Lift", {{0, {1, 0, 0}}}), "");

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"IncludedKeepsFileCount", true, 1, 15000, 15000, {}},
         CutCase{"CutLongerThanFileIsShort", false, 0, 3000, 0, {kNoHhfLine, kShortLine}},
         CutCase{"ZeroCountCutStillReadsBody", false, 0, 0, 0, {kNoHhfLine, kShortLine}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& paramInfo) { return paramInfo.param.label; });
 
 struct DamagedCase {
     const char* label;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CountOnly", kTwo + "\r\n", true},
         DamagedCase{"OneCoordinateMissing", kTwo + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", true},
         DamagedCase{"TokenNotANumber", kTwo + "\n1\n2\n3\n4\nx\n6\n", true}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& paramInfo) { return paramInfo.param.label; });
 
 TEST(VertexListReader, AcceptsLfLineEndsAndNoFinalLineEnd) {
     Recorder recorder;

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 1, 2, 3, 4, 4}},
         WeldCase{
             "AcrossCellBorders", {{-1e-7, 0, 0}, {0, 0, 0}, {1e-7, 2e-8, 0}}, 1.5e-7, {0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Weld, KeepsTextureCoordinatesNormalsAndCornerFormsAndAbsentVertices) {
     WavefrontOBJ mesh = ReadObjText(
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Garments, RegroupKitGarment,
                                          KitGarmentCase{"ShirtSkirtMode", false, true},
                                          KitGarmentCase{"Skirt", true, true},
                                          KitGarmentCase{"SkirtOutsideSkirtMode", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // --- What the edits report ------------------------------------------------------------------
 

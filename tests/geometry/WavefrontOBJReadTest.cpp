@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         VectorLineCase{"OutOfRange", "v 1e400 -1e400 1e-400\n", {{kInf, -kInf, 0}}, {}, {}},
         VectorLineCase{"BackslashContinuationIsNotJoined", "v 1 \\\n 2 3\n", {{1, 0, 0}}, {}, {}},
         VectorLineCase{"NoFinalLineEnd", "v 1 2 3\r\nvn 4 5 6", {{1, 2, 3}}, {}, {{4, 5, 6}}}),
-    [](const testing::TestParamInfo<VectorLineCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<VectorLineCase>& paramInfo) { return paramInfo.param.name; });
 
 struct FaceCase {
     const char* name;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"g1", "g2"},
                  {"m1", "m2"},
                  {"g1", "g2"}}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaceCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(WavefrontOBJReadTest, LongLinesAreReadWhole) {
     std::string text = "v 0 0 0\nf";

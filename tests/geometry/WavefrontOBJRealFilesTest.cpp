@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{
             "tinyobjloader_issue-162-smoothing-group.obj", 8, 4, 6, 12, 36, {"test1", "test2"}},
         RealFile{"tinyobjloader_issue-319-002.obj", 20, 0, 0, 3, 20, {""}}),
-    [](const testing::TestParamInfo<RealFile>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<RealFile>& paramInfo) {
+        std::string name = paramInfo.param.name;
         name = name.substr(0, name.find('.'));
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c)))

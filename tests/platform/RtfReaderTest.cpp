@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"PlainTextFile", "Line one\r\nLine two\rthree\n", "Line one\nLine two\nthree\n"},
         PlainCase{"PlainTextCodePage", "Caf\xE9", "Caf\xC3\xA9"},
         PlainCase{"PlainTextUtf8Kept", "Caf\xC3\xA9", "Caf\xC3\xA9"}, PlainCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlainCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TextStyle Style(bool bold, bool italic, bool underline, double size, RgbColour colour = {}) {
     TextStyle style;
@@ -134,9 +135,8 @@ TEST(RtfReaderTest, ReadsATopicFile) {
     EXPECT_EQ(text.runs[6].text, "10");
     EXPECT_EQ(text.runs[6].style.colour, (RgbColour{0, 0, 255}));
 
-    std::ifstream file(std::string(FITLOOM_SOURCE_DIR) + "/tests/fixtures/platform/topic.rtf",
-                       std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        ReadNativeFile(std::string(FITLOOM_SOURCE_DIR) + "/tests/fixtures/platform/topic.rtf");
     EXPECT_EQ(ParseRtf(bytes).runs, text.runs);
 }
 

@@ -237,7 +237,7 @@ const ModelChange kModelChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, ModelToWidget, ::testing::ValuesIn(kModelChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Changes from code run no handler of a person's action.
 TEST_F(QtBackendTest, ModelChangesRunNoUserHandlers) {
@@ -661,7 +661,7 @@ const BoxAnswer kBoxAnswers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, MessageBoxAnswers, ::testing::ValuesIn(kBoxAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- file dialogs
 
@@ -743,7 +743,7 @@ const FilterCase kFilterCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, FileFilters, ::testing::ValuesIn(kFilterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct MaskCase {
     const char* name;
@@ -769,7 +769,7 @@ const MaskCase kMaskCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(QtBackend, EditMasks, ::testing::ValuesIn(kMaskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QtBackendDrives, RootComesFirstInWindowsForm) {
     const auto drives = SharedQtBackend().Drives();

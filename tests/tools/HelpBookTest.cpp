@@ -45,7 +45,7 @@ const PageCase kPageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HelpBook, HelpPages, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Every shipped topic becomes a page the project, the contents and the index name.
 TEST(HelpBook, ProjectOfTheShippedTopicsNamesEveryPage) {

@@ -28,10 +28,10 @@ void Select(TComboBox& combo, int row) {
 
 }  // namespace
 
-KitShell::KitShell(const std::string& dataFolder, const std::string& runtimeFolder,
+KitShell::KitShell(const std::string& kitDataFolder, const std::string& runtimeFolder,
                    const KitRunChoices& choices)
     : previousFolder_(std::filesystem::current_path()) {
-    std::filesystem::current_path(platform::ToNativePath(dataFolder));
+    std::filesystem::current_path(platform::ToNativePath(kitDataFolder));
     application_ = std::make_unique<TApplication>(backend_);
     application_->Initialize();
     CreateFitloomForms(*application_);
@@ -56,7 +56,7 @@ KitShell::~KitShell() {
 }
 
 std::string KitShell::Convert() {
-    ConvertClothing(MainForm);
+    ::ConvertClothing(MainForm);
     return MainForm->ProgressLbl->Caption();
 }
 

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Path.h"
 #include "platform/RtfReader.h"
+#include "platform/WholeFile.h"
 
 namespace helpbook {
 namespace {
@@ -167,9 +169,8 @@ std::vector<HelpTopic> ReadTopics(const std::filesystem::path& folder) {
             files.push_back(entry.path());
     }
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string rtf((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+        const std::string rtf =
+            platform::LoadWholeFile(platform::FromNativePath(file.string())).value_or("");
         topics.push_back(TopicFromRichText(file.stem().string(), platform::ParseRtf(rtf)));
     }
     std::sort(topics.begin(), topics.end(), [](const HelpTopic& a, const HelpTopic& b) {

@@ -182,7 +182,7 @@ TEST_P(MultiSelectGestures, SelectAsADesktopListAndTellTheClickHandler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, MultiSelectGestures, ::testing::ValuesIn(kListGestures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ListsTest, SingleSelectListMovesWithTheKeys) {
     list->UserKey(TListKey::Down, kShift);
