@@ -53,7 +53,7 @@ class FigureCatalogueTest : public ShellTest {
         LoadFigureList(*MainForm, true);
     }
     bool Exists(const std::string& relative) const {
-        return platform::FileExists(folder_.Path() + "\\" + relative);
+        return platform::FileExists(folder_.PathOf(relative));
     }
 };
 

@@ -159,9 +159,8 @@ TEST_F(LoadSettingsTest, ReadsTheFigureKitsSettings) {
 
 class RuntimeFoldersTest : public ::testing::Test {
   protected:
-    std::string Root(const std::string& name) const { return temp_.Path() + "\\" + name; }
     bool Exists(const std::string& relative) const {
-        return platform::DirectoryExists(temp_.Path() + "\\" + relative);
+        return platform::DirectoryExists(temp_.PathOf(relative));
     }
     TempFolder temp_;
 };
@@ -178,7 +177,7 @@ constexpr const char* kOutputFolders[] = {
 TEST_F(RuntimeFoldersTest, CreatesTheSixFoldersInEveryRoot) {
     std::filesystem::create_directory(temp_.Native() + "/one");
     std::filesystem::create_directory(temp_.Native() + "/two");
-    CreateRuntimeFolders({Root("one"), Root("missing"), Root("two")});
+    CreateRuntimeFolders({temp_.PathOf("one"), temp_.PathOf("missing"), temp_.PathOf("two")});
     for (const char* folder : kOutputFolders) {
         EXPECT_TRUE(Exists(std::string("one\\") + folder)) << folder;
         EXPECT_TRUE(Exists(std::string("two\\") + folder)) << folder;
@@ -190,14 +189,14 @@ TEST_F(RuntimeFoldersTest, LeavesExistingFoldersAsTheyAre) {
     const std::string native = temp_.Native() + "/c/runtime/Geometries/!Converted";
     std::filesystem::create_directories(native);
     std::ofstream(native + "/kept.obj") << "v 0 0 0\n";
-    CreateRuntimeFolders({Root("c")});
+    CreateRuntimeFolders({temp_.PathOf("c")});
     // The existing folders are found whatever their case; nothing is made beside them.
     EXPECT_FALSE(std::filesystem::exists(temp_.Native() + "/c/Runtime"));
     EXPECT_FALSE(std::filesystem::exists(temp_.Native() + "/c/runtime/geometries"));
     EXPECT_TRUE(std::filesystem::exists(native + "/kept.obj"));
     for (const char* folder : kOutputFolders) EXPECT_TRUE(Exists(std::string("c\\") + folder));
 
-    CreateRuntimeFolders({Root("c")});  // all there: nothing changes, nothing is reported
+    CreateRuntimeFolders({temp_.PathOf("c")});  // all there: nothing changes, nothing is reported
     EXPECT_TRUE(std::filesystem::exists(native + "/kept.obj"));
 }
 

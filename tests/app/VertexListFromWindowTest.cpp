@@ -15,7 +15,7 @@ protected:
     void WriteList(const std::string& name) {
         WavefrontOBJ mesh;
         mesh.vertices.assign(15000, Vector{0.25, 0.5, 0.75});
-        ASSERT_TRUE(mesh.SaveVertexList(folder_.Path() + "\\" + name));
+        ASSERT_TRUE(mesh.SaveVertexList(folder_.PathOf(name)));
     }
 };
 

@@ -19,7 +19,7 @@ class FigureTestFolder {
     ~FigureTestFolder() { dataFolder = saved_; }
 
     // Windows-form path of a file in the folder.
-    std::string PathOf(const std::string& name) const { return folder_.Path() + "\\" + name; }
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
     std::string NativeOf(const std::string& name) const { return folder_.Native() + "/" + name; }
 
     std::string Write(const std::string& name, const std::string& bytes) const {

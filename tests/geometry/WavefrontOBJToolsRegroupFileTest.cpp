@@ -39,7 +39,7 @@ const char* const kOnlyTop = "top\n0 100 0 0 0 0 0 0 0\n\n";
 class RegroupFileTest : public testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = folder_.Path() + "\\" + name;
+        const std::string path = folder_.PathOf(name);
         WriteFile(path, text);
         return path;
     }

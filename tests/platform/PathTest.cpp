@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ TEST(PathTest, CreatesOneLevelAndCopiesBytes) {
     std::ofstream(temp.Native() + "/one/src.bin", std::ios::binary) << bytes;
     ASSERT_TRUE(
         platform::CopyFileBytes(temp.Path() + "\\one\\src.bin", temp.Path() + "\\copy.bin"));
-    std::ifstream copy(temp.Native() + "/copy.bin", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), bytes);
+    EXPECT_EQ(ReadFile(temp.PathOf("copy.bin")), bytes);
     EXPECT_FALSE(platform::CopyFileBytes(temp.Path() + "\\missing", temp.Path() + "\\x"));
 }
 

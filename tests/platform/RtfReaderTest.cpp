@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Path.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -134,9 +135,8 @@ TEST(RtfReaderTest, ReadsATopicFile) {
     EXPECT_EQ(text.runs[6].text, "10");
     EXPECT_EQ(text.runs[6].style.colour, (RgbColour{0, 0, 255}));
 
-    std::ifstream file(std::string(FITLOOM_SOURCE_DIR) + "/tests/fixtures/platform/topic.rtf",
-                       std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        ReadNativeFile(std::string(FITLOOM_SOURCE_DIR) + "/tests/fixtures/platform/topic.rtf");
     EXPECT_EQ(ParseRtf(bytes).runs, text.runs);
 }
 

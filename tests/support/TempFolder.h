@@ -11,6 +11,8 @@ public:
 
     const std::string& Native() const { return native_; }  // with '/'
     std::string Path() const;                                // Windows form, with '\'
+    // The Windows-form path of a file or folder in it ('\' between the names of relative).
+    std::string PathOf(const std::string& relative) const { return Path() + "\\" + relative; }
 
 private:
     std::string native_;

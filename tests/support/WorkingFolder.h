@@ -19,6 +19,7 @@ class WorkingFolder {
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
     std::string Path() const { return temp_.Path(); }  // Windows form
+    std::string PathOf(const std::string& relative) const { return temp_.PathOf(relative); }
     std::string Native(const std::string& relative) const {
         return temp_.Native() + "/" + relative;
     }

@@ -31,9 +31,6 @@ class SettingsFormTest : public ShellTest {
         return SettingsForm->ShowModal();
     }
 
-    std::string Folder(const std::string& relative) const {
-        return folder_.Path() + "\\" + relative;
-    }
     bool Exists(const std::string& relative) const {
         return std::filesystem::exists(folder_.Native(relative));
     }
@@ -80,20 +77,20 @@ TEST_F(SettingsFormTest, FirstStartAddsARuntimeAndOkWritesBothFilesAndTheFolders
         EXPECT_EQ(Checks(), kCreationChecks);
         EXPECT_EQ(Enabled(), kCreationEnabled);
 
-        s.RuntimeDirBox->SetDirectory(Folder("content\\Runtime"));
+        s.RuntimeDirBox->SetDirectory(folder_.PathOf("content\\Runtime"));
         ASSERT_TRUE(s.AddRuntimeBtn->Enabled());
         s.AddRuntimeBtn->UserClick();
-        EXPECT_EQ(s.runtimes, Strings{Folder("content")});
+        EXPECT_EQ(s.runtimes, Strings{folder_.PathOf("content")});
         ExpectView(s, kOneEntry);
         EXPECT_EQ(s.currentRuntime, 0);
-        EXPECT_EQ(s.RuntimeDirBox->Directory(), Folder("content"));
+        EXPECT_EQ(s.RuntimeDirBox->Directory(), folder_.PathOf("content"));
         EXPECT_FALSE(s.AddRuntimeBtn->Enabled());
         EXPECT_TRUE(MainForm->runtimes.empty());  // only "Ok" hands the list back
         s.OkBtn->UserClick();
     });
     EXPECT_EQ(result, mrOk);
-    EXPECT_EQ(MainForm->runtimes, Strings{Folder("content")});
-    EXPECT_EQ(folder_.Read("runtime_list.txt"), Folder("content") + "\r\n");
+    EXPECT_EQ(MainForm->runtimes, Strings{folder_.PathOf("content")});
+    EXPECT_EQ(folder_.Read("runtime_list.txt"), folder_.PathOf("content") + "\r\n");
     EXPECT_EQ(folder_.Read("settings.ini"),
               "<Blank>\r\n<Blank>\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n");
     EXPECT_EQ(Form().reservedWords[0], "<Blank>");
@@ -285,7 +282,7 @@ TEST_F(SettingsFormTest, CancelTurnsTheOptionsBackAndDropsTheList) {
             s.RegroupCheck->UserClick();
             s.OBJRadio->UserClick();
             EXPECT_EQ(Checks(), "100011101");
-            s.RuntimeDirBox->SetDirectory(Folder("content\\Runtime"));
+            s.RuntimeDirBox->SetDirectory(folder_.PathOf("content\\Runtime"));
             s.AddRuntimeBtn->UserClick();
             c.close(s);
         });
@@ -315,7 +312,7 @@ TEST_F(SettingsFormTest, CancelRestoresTheStatesAtShowingNotAtCreation) {
 TEST_F(SettingsFormTest, OkWritesTheCurrentStatesAndKeepsTheReservedWords) {
     folder_.Write("settings.ini", "alpha beta 1 0 0 0 0 0 0 0");
     ASSERT_TRUE(LoadSettings(Form()));
-    MainForm->runtimes = {Folder("content")};
+    MainForm->runtimes = {folder_.PathOf("content")};
     Show([](TSettingsForm& s) {
         s.OverrideCR2Check->UserClick();
         s.MatCheck->UserClick();

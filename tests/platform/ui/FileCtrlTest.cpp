@@ -9,6 +9,7 @@
 #include "platform/ui/Vcl.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -19,17 +20,13 @@ class FileCtrlTest : public ::testing::Test {
     HeadlessApp headless;
     TempFolder temp;
     TForm form{"FolderForm"};
-
-    void WriteFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(fs::path(temp.Native()) / name, std::ios::binary) << bytes;
-    }
 };
 
 TEST_F(FileCtrlTest, DirectoryListShowsSubFoldersByNameAndMovesOnOpen) {
     for (const char* name : {"runtime", "Beta", "alpha", "Runtime2", ".cache", ".Runtime"}) {
         fs::create_directory(fs::path(temp.Native()) / name);
     }
-    WriteFile("notes.txt", "not a folder");
+    WriteFile(temp.PathOf("notes.txt"), "not a folder");
     auto* dirs = form.Make<TDirectoryListBox>(&form, "Dirs");
     std::vector<std::string> seen;
     dirs->OnChange = [&](TObject*) { seen.push_back(dirs->Directory()); };
@@ -72,8 +69,8 @@ TEST_F(FileCtrlTest, DriveBoxMovesItsFolderListToTheChosenRoot) {
 
 TEST_F(FileCtrlTest, RichEditLoadsRichTextByExtensionAndPlainTextOtherwise) {
     const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Plain \\b bold\\b0\\par}";
-    WriteFile("topic.rtf", rtf);
-    WriteFile("topic.txt", rtf + "\r\nsecond");
+    WriteFile(temp.PathOf("topic.rtf"), rtf);
+    WriteFile(temp.PathOf("topic.txt"), rtf + "\r\nsecond");
     auto* view = form.Make<TRichEdit>(&form, "View");
 
     view->LoadFromFile(temp.Path() + "\\topic.rtf");
