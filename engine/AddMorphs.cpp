@@ -16,6 +16,7 @@
 #include "engine/RunSteps.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
+#include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 
@@ -59,10 +60,6 @@ MorphLink DialedMorph(const std::string& name) {
     return link;
 }
 
-bool Stop(AddMorphsRun& run, const std::string& logLine, const std::string& error) {
-    return Stop(run.reports, logLine, error);
-}
-
 bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
     const AddMorphsChoices& choices = run.choices;
     if (!OpenRun(run.reports, "Add Morphs", choices.runtimes))
@@ -71,7 +68,7 @@ bool ChooseFigureAndRuntimes(AddMorphsRun& run) {
     if (row < 0 || row >= static_cast<int>(choices.fromFigureIndex.size()) ||
         choices.fromFigureIndex[row] < 0 ||
         choices.fromFigureIndex[row] >= static_cast<int>(choices.figures.size()))
-        return Stop(run, "Aborting conversion: no source figure chosen",
+        return Stop(run.reports, "Aborting conversion: no source figure chosen",
                     "No source figure chosen.");
     run.from = choices.figures[choices.fromFigureIndex[row]];
     run.reports.LogLine("Converting from " + run.from.name);
@@ -83,7 +80,7 @@ bool LoadClothingTree(AddMorphsRun& run) {
     reports.ShowStatus("Loading clothing cr2 file.");
     std::string error;
     if (!run.clothingTree.LoadCr2File(run.chosen.clothingPath, error, reports))
-        return Stop(run, "Aborting conversion: could not load clothing cr2 file",
+        return Stop(run.reports, "Aborting conversion: could not load clothing cr2 file",
                     "Could not load clothing CR2file: " + error);
     run.figureNum = run.clothingTree.figureNum;
     const ClothingMeshPath mesh = FindClothingMeshPath(run.chosen.runtimeFolder, run.clothingTree);
@@ -108,7 +105,7 @@ bool LoadMeshes(AddMorphsRun& run) {
                          .quality = run.choices.qualityRow},
                             run.reports);
     if (run.base.vertices.empty())
-        return Stop(run, "Aborting conversion: could not load base figure object",
+        return Stop(run.reports, "Aborting conversion: could not load base figure object",
                     "Could not load base OBJ file.");
     run.reports.LogLine("Base figure object loaded");
     return true;
@@ -127,25 +124,30 @@ bool LoadInfluences(AddMorphsRun& run) {
         GetInfluences(path, run.base.vertices, run.clothing.mesh.vertices, run.influences,
                       advanced.saveInfluences, advanced.fasterInfluences, reports);
     if (!error.empty())
-        return Stop(run, error, error);
+        return Stop(run.reports, error, error);
     reports.LogLine("Done getting influences");
     return true;
 }
 
-// Moves the clothing from the plain template to morphed, reads the result back from temp.obj
+// Moves the clothing from the plain template to morphed, takes the result as temp.obj holds it
 // and adds it to the clothing tree.
 bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& fixDeltas,
                  const MorphLink& link) {
     const WavefrontOBJ& clothing = run.clothing.mesh;
-    const std::string error = MorphClothing(run.base, morphed, fixDeltas, clothing, run.tempPath,
-                                            run.influences, run.reports);
-    if (!error.empty())
-        return Stop(run, error, error);
     WavefrontOBJ moved;
-    moved.Load(run.tempPath, false, run.reports);
+    const std::string error = MorphClothing(run.base, morphed, fixDeltas, clothing, run.tempPath,
+                                            run.influences, run.reports, &moved);
+    if (!error.empty())
+        return Stop(run.reports, error, error);
+    // AddMorph reads only the morph mesh's positions (it gives it the clothing's other members),
+    // so the written positions as the reader would parse them stand for reading temp.obj back.
+    if (std::optional<std::vector<Vector>> written = VerticesAsReadBack(moved))
+        moved.vertices = std::move(*written);
+    else
+        moved.Load(run.tempPath, false, run.reports);
     // An older temp.obj, or one of another mesh, must not become a morph.
     if (moved.vertices.size() != clothing.vertices.size())
-        return Stop(run,
+        return Stop(run.reports,
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
@@ -162,7 +164,7 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
                                     platform::ShownPath(run.chosen.outputCr2Path) + ": " + refused;
-        return Stop(run, "Aborting conversion: " + message, message);
+        return Stop(run.reports, "Aborting conversion: " + message, message);
     }
     // A mesh grouped otherwise than the figure's actors gets no morph; say where it went.
     for (const std::string& group : groupsWithoutActor)

@@ -43,10 +43,6 @@ void Status(ConversionRun& run, const std::string& text) {
     run.reports.ShowStatus(text);
 }
 
-bool Stop(ConversionRun& run, const std::string& logText, const std::string& message) {
-    return Stop(run.reports, logText, message);
-}
-
 // The runtime folders and the three figures.
 bool ChooseFigures(ConversionRun& run) {
     const ConversionChoices& choices = run.choices;
@@ -64,12 +60,12 @@ bool ChooseFigures(ConversionRun& run) {
         if (figure.name == run.from->intermediateName)
             run.intermediate = &figure;
     if (run.intermediate == nullptr)
-        return Stop(run, "Could not find intermediate figure " + run.from->intermediateName,
+        return Stop(run.reports, "Could not find intermediate figure " + run.from->intermediateName,
                     "Could not find intermediate figure");
     Log(run, "Intermediate figure: " + run.intermediate->name);
 
     if (toIndex == fromIndex)
-        return Stop(run, "Aborting conversion: converting between the same figure.",
+        return Stop(run.reports, "Aborting conversion: converting between the same figure.",
                     "Converting between same figure.");
     return true;
 }
@@ -79,7 +75,7 @@ bool LoadClothingTree(ConversionRun& run) {
     Status(run, "Loading clothing cr2 file.");
     std::string error;
     if (!run.clothingTree.LoadCr2File(run.chosen.clothingPath, error, run.reports))
-        return Stop(run, "Aborting conversion: could not load clothing cr2 file",
+        return Stop(run.reports, "Aborting conversion: could not load clothing cr2 file",
                     "Could not load clothing CR2file: " + error);
 
     // A morph delta that is not a number would otherwise stop the run halfway through writing.
@@ -88,7 +84,7 @@ bool LoadClothingTree(ConversionRun& run) {
         const std::string bad = CheckTransferMorphs(run.clothingTree, finishing.transferMorphNames,
                                                     finishing.transferMorphFlags);
         if (!bad.empty())
-            return Stop(run, "Aborting conversion: " + bad, bad);
+            return Stop(run.reports, "Aborting conversion: " + bad, bad);
     }
 
     const ClothingMeshPath mesh = FindClothingMeshPath(run.chosen.runtimeFolder, run.clothingTree);
@@ -133,7 +129,7 @@ bool LoadTemplate(ConversionRun& run, WavefrontOBJ& mesh, const FigureInfo& figu
                         {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
                          .quality = run.choices.qualityRow}, run.reports);
     if (mesh.vertices.empty())
-        return Stop(run, texts.abortLog, texts.error);
+        return Stop(run.reports, texts.abortLog, texts.error);
     Log(run, texts.loadedLog);
     return true;
 }
@@ -173,7 +169,7 @@ bool LoadTargetTree(ConversionRun& run) {
     Log(run, "\t" + path);
     std::string error;
     if (!run.targetTree.LoadCr2File(path, error, run.reports))
-        return Stop(run, "Aborting conversion: could not load target cr2 file",
+        return Stop(run.reports, "Aborting conversion: could not load target cr2 file",
                     "Could not load target CR2file: " + error);
     Log(run, "Target cr2 file loaded");
 
@@ -196,7 +192,7 @@ bool CheckTypedAmounts(ConversionRun& run) {
         if (run.choices.finishing.weld)
             WeldTolerance(run.choices.finishing.weldAmountText);
     } catch (const platform::EConvertError& e) {
-        return Stop(run, "Aborting conversion: " + e.Message(), e.Message());
+        return Stop(run.reports, "Aborting conversion: " + e.Message(), e.Message());
     }
     return true;
 }
@@ -206,7 +202,7 @@ bool StopScale(ConversionRun& run, const FigureInfo& from) {
     const std::string message = "Could not scale the meshes from figure " + from.name +
                                 " to figure " + run.to->name +
                                 ": check the scale and translation of both in the catalogue.";
-    return Stop(run, "Aborting conversion: " + message, message);
+    return Stop(run.reports, "Aborting conversion: " + message, message);
 }
 
 // Every mesh in the To figure's frame, then the influences.
@@ -234,7 +230,7 @@ bool ScaleAndGetInfluences(ConversionRun& run) {
         GetInfluences(path, run.sourceTemplate.vertices, run.clothing.mesh.vertices, run.influences,
                       advanced.saveInfluences, advanced.fasterInfluences, run.reports);
     if (!error.empty())
-        return Stop(run, "Aborting conversion: " + error, error);
+        return Stop(run.reports, "Aborting conversion: " + error, error);
     Log(run, "Done getting influences");
     return true;
 }
@@ -258,7 +254,8 @@ bool MorphToTarget(ConversionRun& run) {
         MorphClothing(run.sourceTemplate, run.intermediateTemplate, noFixDeltas, run.clothing.mesh,
                       run.outputObjPath, run.influences, run.reports);
     if (!error.empty())
-        return Stop(run, "Error while morphing clothing to intermediate figure: " + error, error);
+        return Stop(run.reports, "Error while morphing clothing to intermediate figure: " + error,
+                    error);
     Log(run, "Clothing morphed to intermediate figure");
 
     Status(run, "Loading fix morphs.");
@@ -271,8 +268,14 @@ bool MorphToTarget(ConversionRun& run) {
     error = MorphClothing(run.intermediateTemplate, run.targetTemplate, fixDeltas,
                           run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
     if (!error.empty())
-        return Stop(run, "Error while morphing clothing to final figure: " + error, error);
+        return Stop(run.reports, "Error while morphing clothing to final figure: " + error, error);
     Log(run, "Clothing morphed to final figure");
+    // Nothing after the morph reads the influences or the templates: their memory goes back
+    // before the finishing stages build theirs.
+    run.influences = InfluenceTable();
+    run.sourceTemplate = WavefrontOBJ();
+    run.intermediateTemplate = WavefrontOBJ();
+    run.targetTemplate = WavefrontOBJ();
     return true;
 }
 
@@ -284,7 +287,7 @@ bool FinishAndSave(ConversionRun& run) {
                                               run.chosen.outputCr2Path, run.to->folder),
                            run.clothing.mesh);
     if (!stageError.empty())
-        return Stop(run, "Aborting conversion: " + stageError, stageError);
+        return Stop(run.reports, "Aborting conversion: " + stageError, stageError);
 
     const std::string geometry = OutputGeometryPath(run.choices.advanced, run.to->name,
                                                     run.clothing.objFileName, run.outputObjPath);

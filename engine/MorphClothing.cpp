@@ -108,7 +108,7 @@ bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
 std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
                           const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
                           const std::string& outputPath, const InfluenceTable& influences,
-                          const ReportSink& reports) {
+                          const ReportSink& reports, WavefrontOBJ* exported) {
     const std::string mismatch =
         InputMismatch(sourceTemplate, targetTemplate, fixOffsets, clothing, influences);
     if (!mismatch.empty()) {
@@ -128,5 +128,7 @@ std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targ
         reports.LogLine("\tCould not write the clothing OBJ file " + outputPath + ".");
         return WriteFailureMessage(outputPath);
     }
+    if (exported != nullptr)
+        *exported = std::move(moved);
     return "";
 }

@@ -21,9 +21,11 @@ inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.
 // source, fewer influence lists than clothing vertices, an influence index outside the source)
 // are refused before anything changes. A clothing vertex without influences is found after the
 // fix deltas have been added, which the target then keeps. Nothing is written on failure.
+// exported, when given, receives the moved mesh that was written (left alone on failure).
 [[nodiscard]] std::string MorphClothing(const WavefrontOBJ& sourceTemplate,
                                         WavefrontOBJ& targetTemplate,
                                         const WavefrontOBJ& fixOffsets,
                                         const WavefrontOBJ& clothing, const std::string& outputPath,
                                         const InfluenceTable& influences,
-                                        const ReportSink& reports = {});
+                                        const ReportSink& reports = {},
+                                        WavefrontOBJ* exported = nullptr);

@@ -60,6 +60,11 @@ bool LocateClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bo
     return true;
 }
 
+// The count as the final text shows it: thousands separated, no decimals.
+std::string CountText(std::size_t count) {
+    return platform::FloatToStrF(static_cast<double>(count), platform::FloatFormat::Number, 7, 0);
+}
+
 }  // namespace
 
 bool Stop(const ReportSink& reports, const std::string& logText, const std::string& message,
@@ -130,10 +135,6 @@ bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool
         return false;
     reports.LogLine("Clothing object loaded");
     return true;
-}
-
-std::string CountText(std::size_t count) {
-    return platform::FloatToStrF(static_cast<double>(count), platform::FloatFormat::Number, 7, 0);
 }
 
 bool SaveAndFinishRun(const ReportSink& reports, const cr2Node& outputTree,

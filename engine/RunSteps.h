@@ -52,9 +52,6 @@ struct ClothingMesh {
 bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool batchMode,
                       ClothingMesh& clothing);
 
-// The count as the final text shows it: thousands separated, no decimals.
-std::string CountText(std::size_t count);
-
 // Saves the output figure file, copies the thumbnails and ends with "Done(...)" and the elapsed
 // time; false (stopped) when the file could not be written.
 bool SaveAndFinishRun(const ReportSink& reports, const cr2Node& outputTree,

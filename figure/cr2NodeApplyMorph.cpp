@@ -1,8 +1,10 @@
 // Reading a named morph of a figure tree back onto a mesh: every targetGeom block of that name
 // moves the vertices of its actor's body part by its delta lines.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figure/cr2Node.h"
@@ -22,35 +24,21 @@ std::string BodyPartName(const std::string& actorLine) {
     return GetField(GetField(actorLine, ' ', 2), ':', 1);
 }
 
-// The fields of a delta line. Runs of blanks and tabs count as one separator, so a line spaced
-// out by another tool splits the same way as ours.
-std::vector<std::string> DeltaFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = line.find_first_not_of(" \t");
-    while (start != std::string::npos) {
-        const std::size_t end = line.find_first_of(" \t", start);
-        fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-        start = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
-    }
-    return fields;
-}
-
-// Either decimal separator reads in the user's locale.
-std::string ToLocaleDecimals(std::string text) {
+// The delta line with either decimal separator turned into the user's locale's, into text.
+void ToLocaleDecimals(const std::string& line, std::string& text) {
+    text.assign(line);
     const char separator = platform::DecimalSeparator();
-    if (separator == ',')
-        return ReplaceAll(std::move(text), ".", ",");
-    if (separator == '.')
-        return ReplaceAll(std::move(text), ",", ".");
-    return text;
+    const char other = separator == ',' ? '.' : separator == '.' ? ',' : '\0';
+    if (other != '\0')
+        std::replace(text.begin(), text.end(), other, separator);
 }
 
-long long ReadPosition(const std::string& text) {
+long long ReadPosition(std::string_view text) {
     long long value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end)
-        throw platform::EConvertError("'" + text + "' is not a valid integer value");
+        throw platform::EConvertError("'" + std::string(text) + "' is not a valid integer value");
     return value;
 }
 
@@ -71,21 +59,44 @@ struct DeltaLine {
     Vector delta;
 };
 
-// Throws platform::EConvertError when a number does not read.
-DeltaLine ReadDeltaLine(const std::string& line) {
-    const std::vector<std::string> fields = DeltaFields(ToLocaleDecimals(line));
-    // "d", position and three components; a shorter line carries no delta.
-    if (fields.size() < 5)
-        return {};
-    const long long position = ReadPosition(fields[1]);
-    return {true, position,
-            Vector(platform::StrToFloat(fields[2]), platform::StrToFloat(fields[3]),
-                   platform::StrToFloat(fields[4]))};
-}
+// Reads delta lines into buffers kept from one line to the next, so that a block of them costs
+// no allocation a line. Runs of blanks and tabs count as one separator, so a line spaced out by
+// another tool splits the same way as ours. Throws platform::EConvertError when a number does not
+// read.
+class DeltaLineReader {
+  public:
+    DeltaLine Read(const std::string& line) {
+        ToLocaleDecimals(line, text_);
+        std::string_view fields[5];
+        std::size_t count = 0;
+        const std::string_view text(text_);
+        for (std::size_t start = text.find_first_not_of(" \t"); start != std::string_view::npos;
+             ++count) {
+            const std::size_t end = text.find_first_of(" \t", start);
+            if (count < 5)
+                fields[count] =
+                    text.substr(start, end == std::string_view::npos ? end : end - start);
+            start = end == std::string_view::npos ? end : text.find_first_not_of(" \t", end);
+        }
+        // "d", position and three components; a shorter line carries no delta.
+        if (count < 5)
+            return {};
+        const long long position = ReadPosition(fields[1]);
+        for (int i = 0; i < 3; ++i) numbers_[i].assign(fields[2 + i]);
+        return {true, position,
+                Vector(platform::StrToFloat(numbers_[0]), platform::StrToFloat(numbers_[1]),
+                       platform::StrToFloat(numbers_[2]))};
+    }
 
-void ApplyDeltaLine(const std::string& line, const std::vector<std::int32_t>& partVertices,
-                    const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
-    const DeltaLine read = ReadDeltaLine(line);
+  private:
+    std::string text_;
+    std::string numbers_[3];
+};
+
+void ApplyDeltaLine(DeltaLineReader& reader, const std::string& line,
+                    const std::vector<std::int32_t>& partVertices, const WavefrontOBJ& baseMesh,
+                    WavefrontOBJ& moved) {
+    const DeltaLine read = reader.Read(line);
     if (!read.carriesDelta)
         return;
     const long long position = read.position;
@@ -112,8 +123,9 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
         PartVertices(baseMesh, BodyPartName(actor->lineText));
     if (partVertices.empty())
         return;
+    DeltaLineReader reader;
     for (const cr2Node& line : deltas->children)
-        ApplyDeltaLine(line.lineText, partVertices, baseMesh, moved);
+        ApplyDeltaLine(reader, line.lineText, partVertices, baseMesh, moved);
 }
 
 // Calls visit(target) for every "targetGeom <morphName>" line below actors and their channels,
@@ -137,9 +149,10 @@ std::string CheckTarget(const cr2Node& target, const std::string& morphName) {
     const cr2Node* deltas = target.FindChild("deltas", 1, true);
     if (!deltas)
         return "";
+    DeltaLineReader reader;
     for (const cr2Node& line : deltas->children) {
         try {
-            ReadDeltaLine(line.lineText);
+            reader.Read(line.lineText);
         } catch (const platform::EConvertError& e) {
             return "The morph \"" + morphName + "\" has a delta line that does not read (" +
                    line.lineText + "): " + e.Message();

@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (bool headHandsFeet : {true, false}) {
             std::istringstream in(text);
             const std::vector<Vector> vertices = ReadVertexList(
-                in, "fuzz.bob", VertexListOptions{headHandsFeet, quality}, VertexListReport{});
+                in, "fuzz.bob", VertexListOptions{headHandsFeet, quality}, ReportSink{});
             std::ostringstream out;
             WriteVertexList(out, vertices);
             std::istringstream again(out.str());
-            (void)ReadVertexList(again, "fuzz.bob", VertexListOptions{}, VertexListReport{});
+            (void)ReadVertexList(again, "fuzz.bob", VertexListOptions{}, ReportSink{});
         }
     }
     return 0;

@@ -5,12 +5,12 @@
 // "C" format). The encodings are our own; every file of the figure support data is written with
 // these constants, so changing them means rebuilding that data.
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "geometry/Vector.h"
+#include "platform/ReportSink.h"
 
 // The first vertices of every template at Low, Medium and High are the body without head, hands
 // and feet; those follow them.
@@ -53,26 +53,18 @@ constexpr double DecodeCoord(double e) {
     return (e - kCoordOffset) / kCoordFactor;
 }
 
-// What a read takes from the main window: "Include head, hands, feet" and the quality index
+// What a read takes from the person's choices: "Include head, hands, feet" and the quality index
 // (0 Low, 1 Medium, 2 High, -1 none).
 struct VertexListOptions {
     bool includeHeadHandsFeet = true;
     int quality = 0;
 };
 
-// Where a read reports: the main window's progress bar and debug log in the program, a recorder
-// in tests. Either may be empty.
-struct VertexListReport {
-    std::function<void(double fraction)> progress;
-    std::function<void(const std::string& line)> log;
-};
-
 // Parses a vertex-list file's text. fileName names the file in the log line of a short file.
 // The result is empty when no count can be read, the count is 0 or less, or the text ends (or
 // holds a token that is not a number) before every coordinate of the count has been read.
 std::vector<Vector> ReadVertexList(std::istream& in, const std::string& fileName,
-                                   const VertexListOptions& options,
-                                   const VertexListReport& report);
+                                   const VertexListOptions& options, const ReportSink& reports);
 
 // Writes vertices in the file format; the caller owns the stream.
 void WriteVertexList(std::ostream& out, const std::vector<Vector>& vertices);

@@ -70,11 +70,10 @@ std::optional<double> ParseDouble(std::string_view token) {
 
 // The count the read uses: the file's, or the body count when head, hands and feet are left out.
 std::int32_t CountToRead(std::int32_t fileCount, const VertexListOptions& options,
-                         const VertexListReport& report) {
+                         const ReportSink& reports) {
     if (options.includeHeadHandsFeet)
         return fileCount;
-    if (report.log)
-        report.log("\tNot including head, hands, or feet");
+    reports.LogLine("\tNot including head, hands, or feet");
     if (options.quality >= 0 && options.quality <= 2)
         return kBodyVertexCount[options.quality];
     return fileCount;
@@ -91,8 +90,7 @@ void WriteNumberLine(std::ostream& out, double value) {
 }  // namespace
 
 std::vector<Vector> ReadVertexList(std::istream& in, const std::string& fileName,
-                                   const VertexListOptions& options,
-                                   const VertexListReport& report) {
+                                   const VertexListOptions& options, const ReportSink& reports) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     TokenReader tokens(text);
 
@@ -102,7 +100,7 @@ std::vector<Vector> ReadVertexList(std::istream& in, const std::string& fileName
     const auto encodedCount = ParseInt(*countToken);
     if (!encodedCount)
         return {};
-    const std::int32_t count = CountToRead(DecodeCount(*encodedCount), options, report);
+    const std::int32_t count = CountToRead(DecodeCount(*encodedCount), options, reports);
 
     std::vector<Vector> vertices;
     if (count <= 0)
@@ -111,17 +109,16 @@ std::vector<Vector> ReadVertexList(std::istream& in, const std::string& fileName
     vertices.reserve(
         std::min<std::size_t>(static_cast<std::size_t>(count), tokens.Remaining() / 6 + 1));
     for (std::int32_t i = 0; i < count; ++i) {
-        if (i % kProgressStep == 0 && report.progress)
-            report.progress(static_cast<double>(i) / count);
+        if (i % kProgressStep == 0)
+            reports.SetProgress(static_cast<double>(i) / count);
         double xyz[3];
         for (double& coordinate : xyz) {
             const auto token = tokens.Next();
             const auto value = token ? ParseDouble(*token) : std::nullopt;
             if (!value) {
                 // A part of a template is worse than none: the callers report a missing one.
-                if (report.log)
-                    report.log("\tVertex list file ended before all its vertices were read: " +
-                               fileName);
+                reports.LogLine("\tVertex list file ended before all its vertices were read: " +
+                                fileName);
                 return {};
             }
             coordinate = DecodeCoord(*value);
@@ -150,11 +147,8 @@ void WavefrontOBJ::LoadVertexList(const std::string& path, const VertexListOptio
     std::ifstream file = platform::OpenInputFile(path);
     if (!file.is_open())
         return;
-    VertexListReport report;
-    report.progress = [&reports](double fraction) { reports.SetProgress(fraction); };
-    report.log = [&reports](const std::string& line) { reports.LogLine(line); };
     try {
-        vertices = ReadVertexList(file, path, options, report);
+        vertices = ReadVertexList(file, path, options, reports);
     } catch (const std::ios_base::failure&) {
         return;  // the file stopped reading
     }

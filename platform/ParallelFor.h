@@ -1,5 +1,5 @@
 #pragma once
-// Runs independent work over index ranges on every core (OpenMP; one thread where the build has
+// Runs independent work over index ranges on every core (oneTBB; one thread where the build has
 // none). Each index belongs to exactly one range and the ranges do not depend on the thread
 // count, so work that writes only its own indices gives the same result on any number of cores.
 #include <cstddef>
@@ -16,8 +16,8 @@ void ParallelFor(std::size_t count, std::size_t grain,
                  const std::function<void(std::size_t begin, std::size_t end)>& body,
                  const std::function<void()>& onCallingThread = {});
 
-// Threads for ParallelFor: 0 (the default) is every core, as OMP_NUM_THREADS or the machine
-// says; tests and benchmarks set 1 to compare with one thread.
+// Threads for ParallelFor: 0 (the default) is every core; tests and benchmarks set 1 to compare
+// with one thread.
 void SetWorkerThreads(int threads);
 int WorkerThreads();
 

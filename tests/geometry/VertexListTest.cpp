@@ -23,9 +23,11 @@ const std::string kAlphabet = "3trWish8lN0kmSuHwe_P Fb7jpaTIK5zDUXyAfxc4V2nJqMZd
 struct Recorder {
     std::vector<double> progress;
     std::vector<std::string> log;
-    VertexListReport Report() {
-        return {[this](double f) { progress.push_back(f); },
-                [this](const std::string& line) { log.push_back(line); }};
+    ReportSink Report() {
+        ReportSink reports;
+        reports.setProgress = [this](double f) { progress.push_back(f); };
+        reports.logLine = [this](std::string_view line) { log.emplace_back(line); };
+        return reports;
     }
 };
 
