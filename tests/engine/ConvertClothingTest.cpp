@@ -14,17 +14,10 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/RowOf.h"
 #include "tools/figurekit/FigureKit.h"
 
 namespace {
-
-int RowOf(const TComboBox& combo, const std::string& name) {
-    const auto& items = combo.Items();
-    for (std::size_t row = 0; row < items.size(); ++row)
-        if (items[row] == name)
-            return static_cast<int>(row);
-    return -1;
-}
 
 class ConvertClothingTest : public ShellTest {
   protected:
@@ -36,8 +29,8 @@ class ConvertClothingTest : public ShellTest {
         // The first progress step shows the main window; its first showing loads the catalogue,
         // the runtimes and settings.ini, so it runs before the test sets its choices.
         MainForm->Show();
-        MainForm->FromCombo->SetItemIndex(RowOf(*MainForm->FromCombo, "Figure A"));
-        MainForm->ToCombo->SetItemIndex(RowOf(*MainForm->ToCombo, "Figure B"));
+        MainForm->FromCombo->SetItemIndex(RowOf(MainForm->FromCombo->Items(), "Figure A"));
+        MainForm->ToCombo->SetItemIndex(RowOf(MainForm->ToCombo->Items(), "Figure B"));
         ASSERT_GE(MainForm->FromCombo->ItemIndex(), 0);
         ASSERT_GE(MainForm->ToCombo->ItemIndex(), 0);
         MainForm->ClothingOpenDialog->SetFileName(ShirtCr2());
@@ -149,7 +142,7 @@ TEST_F(ConvertClothingTest, StopsWithoutTopicLeaveNothingWritten) {
         if (c.pokeAmount != nullptr)
             MainForm->PokeEdit->SetText(c.pokeAmount);
         MainForm->ToCombo->SetItemIndex(
-            RowOf(*MainForm->ToCombo, c.sameFigure ? "Figure A" : "Figure B"));
+            RowOf(MainForm->ToCombo->Items(), c.sameFigure ? "Figure A" : "Figure B"));
 
         ConvertClothing(MainForm);
 

@@ -21,14 +21,10 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/RowOf.h"
 #include "tools/figurekit/FigureKit.h"
 
 namespace {
-
-int RowOf(const std::vector<std::string>& items, const std::string& name) {
-    const auto found = std::find(items.begin(), items.end(), name);
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
 
 std::vector<std::string> ExternalObjFiles(const std::string& folder) {
     std::vector<std::string> names;

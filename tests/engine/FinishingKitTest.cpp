@@ -10,6 +10,7 @@
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 #include "platform/DataFolder.h"
+#include "tests/engine/SavedMorphDeltas.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/BodyParts.h"
@@ -56,18 +57,7 @@ class FinishingKitTest : public ::testing::Test {
 
     // The morph's deltas as the saved output figure holds them, against the output mesh.
     std::vector<Vector> SavedMorph(const std::string& name) {
-        EXPECT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\out.cr2"));
-        cr2Node saved;
-        std::string error;
-        EXPECT_TRUE(saved.LoadCr2File(dataFolder + "\\out.cr2", error)) << error;
-        WavefrontOBJ base = output_;
-        base.BuildGroupVertices();
-        WavefrontOBJ moved = base;
-        saved.ApplyMorph(name, base, moved);
-        std::vector<Vector> deltas;
-        for (std::size_t v = 0; v < base.vertices.size(); ++v)
-            deltas.push_back(moved.vertices[v] - base.vertices[v]);
-        return deltas;
+        return SavedMorphDeltas(targetTree_, dataFolder + "\\out.cr2", output_, name);
     }
 
     static std::set<std::string> BodyPartNames() {

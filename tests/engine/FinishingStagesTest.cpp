@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 #include "platform/Path.h"
+#include "tests/engine/SavedMorphDeltas.h"
 #include "tests/figure/MorphStripFixture.h"
 #include "tests/support/RecordingReports.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -81,18 +82,7 @@ class FinishingStagesTest : public ::testing::Test {
 
     // The deltas of morph name in the saved target tree, read back against the output mesh.
     std::vector<Vector> TargetMorphDeltas(const std::string& name) {
-        EXPECT_TRUE(targetTree_.SaveCr2File(dataFolder + "\\saved.cr2"));
-        cr2Node saved;
-        std::string error;
-        EXPECT_TRUE(saved.LoadCr2File(dataFolder + "\\saved.cr2", error)) << error;
-        WavefrontOBJ base = Output();
-        base.BuildGroupVertices();
-        WavefrontOBJ moved = base;
-        saved.ApplyMorph(name, base, moved);
-        std::vector<Vector> deltas;
-        for (std::size_t v = 0; v < base.vertices.size(); ++v)
-            deltas.push_back(moved.vertices[v] - base.vertices[v]);
-        return deltas;
+        return SavedMorphDeltas(targetTree_, dataFolder + "\\saved.cr2", Output(), name);
     }
 
     WorkingFolder folder_;

@@ -17,15 +17,11 @@
 #include "engine/ConvertClothing.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/RowOf.h"
 #include "tests/support/TestFiles.h"
 #include "tools/figurekit/FigureKit.h"
 
 namespace {
-
-int RowOf(const std::vector<std::string>& items, const std::string& name) {
-    const auto found = std::find(items.begin(), items.end(), name);
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
 
 // One of the two pipelines and the figure file it writes.
 struct Pipeline {
