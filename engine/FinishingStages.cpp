@@ -1,7 +1,10 @@
 // The order of the finishing stages and the conditions under which each runs.
 #include "engine/FinishingStages.h"
 
+#include <optional>
+
 #include "engine/ConversionPaths.h"
+#include "geometry/VerticesAsReadBack.h"
 
 FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputObjPath,
@@ -14,6 +17,17 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path, const ReportSink& reports) {
     clothing.Clear();
     clothing.Load(path, false, reports);
+}
+
+void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
+                           const FinishingState& state, const ReportSink& reports) {
+    if (state.outputHoldsClothing) {
+        if (std::optional<WavefrontOBJ> back = MeshAsReadBack(clothing)) {
+            clothing = std::move(*back);
+            return;
+        }
+    }
+    ReloadClothing(clothing, path, reports);
 }
 
 void ForEachSelectedMorph(const ReportSink& reports, const FinishingState& state,
