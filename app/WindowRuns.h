@@ -7,4 +7,4 @@
 class TMainForm;
 
 void ConvertClothing(TMainForm* form);
-void AddMorphs(TMainForm* form, const std::string& dataFolder);
+void AddMorphs(TMainForm* form, const std::string& folder);

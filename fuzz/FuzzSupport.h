@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "app/Globals.h"
@@ -47,6 +49,33 @@ inline std::string WriteScratchFile(const std::string& name, const std::string& 
     const std::string path = ScratchDataFolder() + "\\" + name;
     std::ofstream(platform::ToNativePath(path), std::ios::binary) << bytes;
     return path;
+}
+
+// A stream buffer that counts what is written to it and keeps none of it.
+class CountingBuffer : public std::streambuf {
+  public:
+    std::size_t count = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        count += static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            ++count;
+        return traits_type::not_eof(c);
+    }
+};
+
+// The size of a tree's text as the writer writes it. Every line carries a tab per level, so a
+// tree nested as deep as a small input allows writes gigabytes (64 KB of "{" lines about 1 GB):
+// counting exercises the writer without holding that text.
+inline std::size_t WrittenSize(const cr2Node& root) {
+    CountingBuffer counter;
+    std::ostream out(&counter);
+    root.WriteNode(out, 0, "deltas", "actor", "groupNode");
+    return counter.count;
 }
 
 // The tree of a figure file's text: the lines inside its first "{" block, as LoadCr2File reads

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::size_t kRoundTripLimit = 8 << 20;
+
 // Removes, deepest first, every node of empty text without children. Without recursion: the
 // tree may be as deep as the input is long.
 void DropEmptyLines(cr2Node& root) {
@@ -38,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cr2Node root;
     std::string error;
     if (!root.LoadCr2File(input, error))
+        return 0;
+    // A deep tree saves as far more text than its file held (a tab per level on every line);
+    // saving and reading that back would take the run past its time limit and show nothing new.
+    if (fuzzsupport::WrittenSize(root) > kRoundTripLimit)
         return 0;
     const std::string saved = fuzzsupport::ScratchDataFolder() + "\\saved.cr2";
     if (!root.SaveCr2File(saved))

@@ -1,7 +1,5 @@
 // The figure-file parser on a stream, then the tree's own operations and the figure edits the
 // pipelines make: lookups, copies, names, materials, the geometry path, writing.
-#include <sstream>
-
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!root.children.empty())
         copy.AddChildNode(root.children.front(), true);
     copy.LinkParents();
-    std::ostringstream out;
-    copy.WriteNode(out, 0, "deltas", "actor", "groupNode");
+    (void)fuzzsupport::WrittenSize(copy);
     cr2Node assigned;
     assigned = copy;
     assigned.ClearNode();
