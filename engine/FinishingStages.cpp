@@ -1,8 +1,6 @@
 // The order of the finishing stages and the conditions under which each runs.
 #include "engine/FinishingStages.h"
 
-#include <optional>
-
 #include "engine/ConversionPaths.h"
 #include "geometry/VerticesAsReadBack.h"
 
@@ -21,13 +19,8 @@ void ReloadClothing(WavefrontOBJ& clothing, const std::string& path, const Repor
 
 void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
                            const FinishingState& state, const ReportSink& reports) {
-    if (state.outputHoldsClothing) {
-        if (std::optional<WavefrontOBJ> back = MeshAsReadBack(clothing)) {
-            clothing = std::move(*back);
-            return;
-        }
-    }
-    ReloadClothing(clothing, path, reports);
+    if (!state.outputHoldsClothing || !TakeAsReadBack(clothing))
+        ReloadClothing(clothing, path, reports);
 }
 
 void ForEachSelectedMorph(const ReportSink& reports, const FinishingState& state,

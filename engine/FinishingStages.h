@@ -172,6 +172,6 @@ double WeldTolerance(const std::string& weldAmountText);
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path,
                     const ReportSink& reports = {});
 // The same where the output .obj at path holds the clothing (state.outputHoldsClothing): the mesh
-// the file gives back, made in memory where that is exact (MeshAsReadBack), else read.
+// the file gives back, made in memory where that is exact (TakeAsReadBack), else read.
 void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
                            const FinishingState& state, const ReportSink& reports = {});

@@ -72,25 +72,18 @@ std::optional<std::vector<Vector>> VerticesAsReadBack(const WavefrontOBJ& mesh) 
     return vertices;
 }
 
-std::optional<WavefrontOBJ> MeshAsReadBack(const WavefrontOBJ& mesh) {
+bool TakeAsReadBack(WavefrontOBJ& mesh) {
     if (!mesh.groupFilter.empty() || !mesh.materialFilter.empty() ||
         mesh.faceGroups.size() != mesh.faces.size() ||
         mesh.faceMaterials.size() != mesh.faces.size() || !NamesReadBack(mesh) ||
         !CornersReadBack(mesh))
-        return std::nullopt;
-    WavefrontOBJ back;
-    back.groupFilter = mesh.groupFilter;
-    back.materialFilter = mesh.materialFilter;
-    back.groupVertices = mesh.groupVertices;
-    back.vertices.reserve(mesh.vertices.size());
-    for (const Vector& v : mesh.vertices) back.vertices.push_back(AsReadBack(v));
-    back.textureCoords.reserve(mesh.textureCoords.size());
-    for (const Vector& t : mesh.textureCoords)
-        back.textureCoords.emplace_back(AsReadBack(t.x), AsReadBack(t.y), 0.0);
-    back.normals.reserve(mesh.normals.size());
-    for (const Vector& n : mesh.normals) back.normals.push_back(AsReadBack(n));
-    back.scalingFlags.assign(mesh.vertices.size(), false);
-    back.vertexFaces.assign(mesh.vertices.size(), -1);
+        return false;
+    for (Vector& v : mesh.vertices) v = AsReadBack(v);
+    for (Vector& t : mesh.textureCoords) t = Vector(AsReadBack(t.x), AsReadBack(t.y), 0.0);
+    for (Vector& n : mesh.normals) n = AsReadBack(n);
+    mesh.scalingFlags.assign(mesh.vertices.size(), false);
+    mesh.vertexFaces.assign(mesh.vertices.size(), -1);
+    mesh.materials.clear();
 
     // The faces of each listed group in face order, the groups in list order; a group without
     // faces has only its "g" line and so is not listed again.
@@ -99,16 +92,33 @@ std::optional<WavefrontOBJ> MeshAsReadBack(const WavefrontOBJ& mesh) {
     for (std::size_t f = 0; f < mesh.faces.size(); ++f)
         if (const auto found = facesOf.find(mesh.faceGroups[f]); found != facesOf.end())
             found->second.push_back(f);
+    std::vector<std::size_t> order;
+    order.reserve(mesh.faces.size());
+    std::vector<std::string> groups;
     for (const std::string& group : mesh.groups) {
         const std::vector<std::size_t>& faces = facesOf[group];
         if (faces.empty())
             continue;
-        back.groups.push_back(group);
-        for (const std::size_t f : faces) {
-            back.faces.push_back(mesh.faces[f]);
-            back.faceGroups.push_back(group);
-            back.faceMaterials.push_back(mesh.faceMaterials[f]);
-        }
+        groups.push_back(group);
+        order.insert(order.end(), faces.begin(), faces.end());
     }
-    return back;
+    bool inOrder = order.size() == mesh.faces.size();
+    for (std::size_t i = 0; inOrder && i < order.size(); ++i) inOrder = order[i] == i;
+    if (!inOrder) {
+        std::vector<std::vector<facePoint>> faces;
+        std::vector<std::string> faceGroups, faceMaterials;
+        faces.reserve(order.size());
+        faceGroups.reserve(order.size());
+        faceMaterials.reserve(order.size());
+        for (const std::size_t f : order) {
+            faces.push_back(std::move(mesh.faces[f]));
+            faceGroups.push_back(std::move(mesh.faceGroups[f]));
+            faceMaterials.push_back(std::move(mesh.faceMaterials[f]));
+        }
+        mesh.faces = std::move(faces);
+        mesh.faceGroups = std::move(faceGroups);
+        mesh.faceMaterials = std::move(faceMaterials);
+    }
+    mesh.groups = std::move(groups);
+    return true;
 }

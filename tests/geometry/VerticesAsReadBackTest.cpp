@@ -189,7 +189,7 @@ WavefrontOBJ RandomMesh(std::mt19937_64& random) {
     return mesh;
 }
 
-TEST(MeshAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
+TEST(TakeAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
     TempFolder folder;
     const std::string path = folder.Path() + "\\mesh.obj";
     std::mt19937_64 random(4466);
@@ -197,9 +197,10 @@ TEST(MeshAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
     for (int round = 0; round < 600; ++round) {
         SCOPED_TRACE(round);
         const WavefrontOBJ mesh = RandomMesh(random);
-        const std::optional<WavefrontOBJ> inMemory = MeshAsReadBack(mesh);
-        if (!inMemory) {
+        WavefrontOBJ inMemory = mesh;
+        if (!TakeAsReadBack(inMemory)) {
             ++refused;
+            ExpectSameMesh(inMemory, mesh);  // untouched
             continue;
         }
         ++answered;
@@ -207,7 +208,7 @@ TEST(MeshAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
         WavefrontOBJ reread = mesh;  // a reload keeps the filters and groupVertices it had
         reread.Clear();
         reread.Load(path);
-        ExpectSameMesh(*inMemory, reread);
+        ExpectSameMesh(inMemory, reread);
         if (HasFailure())
             return;
     }
@@ -215,7 +216,7 @@ TEST(MeshAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
     EXPECT_GT(refused, 20);
 }
 
-TEST(MeshAsReadBack, TheKitShirtRegroupedOutOfOrderAsTheFileGivesIt) {
+TEST(TakeAsReadBack, TheKitShirtRegroupedOutOfOrderAsTheFileGivesIt) {
     TempFolder folder;
     const std::string path = folder.Path() + "\\shirt.obj";
     WavefrontOBJ shirt =
@@ -226,13 +227,13 @@ TEST(MeshAsReadBack, TheKitShirtRegroupedOutOfOrderAsTheFileGivesIt) {
     for (std::size_t f = 0; f < shirt.faceGroups.size(); ++f)
         shirt.faceGroups[f] = shirt.groups[f % shirt.groups.size()];
     shirt.groups.push_back("lHand");
-    const std::optional<WavefrontOBJ> inMemory = MeshAsReadBack(shirt);
-    ASSERT_TRUE(inMemory.has_value());
+    WavefrontOBJ inMemory = shirt;
+    ASSERT_TRUE(TakeAsReadBack(inMemory));
     ASSERT_TRUE(shirt.Export(path));
     WavefrontOBJ reread = shirt;
     reread.Clear();
     reread.Load(path);
-    ExpectSameMesh(*inMemory, reread);
+    ExpectSameMesh(inMemory, reread);
 }
 
 }  // namespace
