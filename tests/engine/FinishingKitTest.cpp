@@ -10,6 +10,7 @@
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 #include "platform/DataFolder.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/BodyParts.h"
 #include "tools/figurekit/FigureKit.h"
@@ -23,9 +24,6 @@ constexpr double kSixDecimals = 2e-6;
 
 class FinishingKitTest : public ::testing::Test {
   protected:
-    FinishingKitTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
-    ~FinishingKitTest() override { dataFolder = savedDataFolder_; }
-
     void SetUp() override {
         figurekit::UseShellScrambleAlphabet();
         const figurekit::KitResult kit = figurekit::WriteFigureKit(
@@ -80,7 +78,7 @@ class FinishingKitTest : public ::testing::Test {
     }
 
     WorkingFolder folder_;
-    std::string savedDataFolder_;
+    ScopedDataFolder dataFolder_{folder_.Path()};
     FinishingOptions options_;
     cr2Node clothingTree_, targetTree_;
     FinishingPaths paths_;

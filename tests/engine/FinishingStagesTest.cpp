@@ -16,6 +16,7 @@
 #include "platform/Path.h"
 #include "tests/figure/MorphStripFixture.h"
 #include "tests/support/RecordingReports.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorkingFolder.h"
 
 namespace {
@@ -52,9 +53,6 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 class FinishingStagesTest : public ::testing::Test {
   protected:
-    FinishingStagesTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
-    ~FinishingStagesTest() override { dataFolder = savedDataFolder_; }
-
     void SetUp() override {
         folder_.Write("strip.obj", StripObj(0));
         folder_.Write("out.obj", StripObj(1));
@@ -98,7 +96,7 @@ class FinishingStagesTest : public ::testing::Test {
     }
 
     WorkingFolder folder_;
-    std::string savedDataFolder_;
+    ScopedDataFolder dataFolder_{folder_.Path()};
     RecordingReports recorder_;
     ReportSink reports_ = recorder_.Reports();
     FinishingOptions options_;

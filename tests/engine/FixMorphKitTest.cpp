@@ -13,6 +13,7 @@
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
 #include "platform/DataFolder.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/FigureKit.h"
 #include "tools/figurekit/ShellAlphabet.h"
@@ -27,9 +28,6 @@ double NearestDistance(const Vector& point, const std::vector<Vector>& surface) 
 
 class FixMorphKitTest : public ::testing::Test {
   protected:
-    FixMorphKitTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
-    ~FixMorphKitTest() override { dataFolder = savedDataFolder_; }
-
     void SetUp() override {
         figurekit::UseShellScrambleAlphabet();
         const figurekit::KitResult kit = figurekit::WriteFigureKit(
@@ -69,7 +67,7 @@ class FixMorphKitTest : public ::testing::Test {
     }
 
     WorkingFolder folder_;
-    std::string savedDataFolder_;
+    ScopedDataFolder dataFolder_{folder_.Path()};
     std::vector<FixMorph> fixMorphs_;
     WavefrontOBJ figureA_, figureB_, shirt_;
     InfluenceTable influences_;

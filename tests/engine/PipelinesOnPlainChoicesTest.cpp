@@ -15,6 +15,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/DataFolder.h"
 #include "tests/support/RecordingReports.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/WorkingFolder.h"
 #include "tools/figurekit/FigureKit.h"
@@ -24,9 +25,6 @@ namespace {
 
 class PipelinesOnPlainChoicesTest : public ::testing::Test {
   protected:
-    PipelinesOnPlainChoicesTest() : savedDataFolder_(dataFolder) { dataFolder = folder_.Path(); }
-    ~PipelinesOnPlainChoicesTest() override { dataFolder = savedDataFolder_; }
-
     void SetUp() override {
         figurekit::UseShellScrambleAlphabet();
         runtime_ = dataFolder + "\\runtime";
@@ -65,7 +63,7 @@ class PipelinesOnPlainChoicesTest : public ::testing::Test {
     }
 
     WorkingFolder folder_;
-    std::string savedDataFolder_;
+    ScopedDataFolder dataFolder_{folder_.Path()};
     std::string runtime_;
     ConversionChoices choices_;
     AddMorphsChoices addMorphs_;

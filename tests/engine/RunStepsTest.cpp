@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "figure/cr2Node.h"
-#include "platform/DataFolder.h"
 #include "platform/Path.h"
 #include "tests/support/RecordingReports.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorkingFolder.h"
 
 namespace {
@@ -191,13 +191,10 @@ TEST_F(RunStepsTest, AMissingMeshIsLocatedOnceOutsideBatchMode) {
 TEST_F(RunStepsTest, TheRunEndsWithTheCountsOrStopsWhenTheFigureFileCannotBeWritten) {
     folder_.Write("S.cr2", "{\nfigure\n{\nname S\n}\n}\n");
     folder_.Write("figures/keep", "");  // the reader's working copy goes there
-    const std::string savedDataFolder = dataFolder;
-    dataFolder = folder_.Path();
+    const ScopedDataFolder data(folder_.Path());
     cr2Node tree;
     std::string loadError;
-    const bool loaded = tree.LoadCr2File(folder_.Path() + "\\S.cr2", loadError);
-    dataFolder = savedDataFolder;
-    ASSERT_TRUE(loaded) << loadError;
+    ASSERT_TRUE(tree.LoadCr2File(folder_.Path() + "\\S.cr2", loadError)) << loadError;
     ClothingMesh clothing;
     clothing.vertexCount = 12345;
     clothing.faceCount = 2;

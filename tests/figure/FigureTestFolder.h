@@ -5,18 +5,16 @@
 #include <fstream>
 #include <string>
 
-#include "platform/DataFolder.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
 
 class FigureTestFolder {
   public:
-    explicit FigureTestFolder(bool withFiguresFolder = true) : saved_(dataFolder) {
+    explicit FigureTestFolder(bool withFiguresFolder = true) {
         if (withFiguresFolder)
             std::filesystem::create_directory(folder_.Native() + "/figures");
-        dataFolder = folder_.Path();
     }
-    ~FigureTestFolder() { dataFolder = saved_; }
 
     // Windows-form path of a file in the folder.
     std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
@@ -32,5 +30,5 @@ class FigureTestFolder {
 
   private:
     TempFolder folder_;
-    std::string saved_;
+    ScopedDataFolder dataFolder_{folder_.Path()};
 };
