@@ -12,6 +12,7 @@
 #include "engine/ScaleMesh.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
+#include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Exceptions.h"
 
@@ -250,18 +251,26 @@ bool MorphToTarget(ConversionRun& run) {
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to intermediate figure...");
     const WavefrontOBJ noFixDeltas;
+    WavefrontOBJ written;
     std::string error =
         MorphClothing(run.sourceTemplate, run.intermediateTemplate, noFixDeltas, run.clothing.mesh,
-                      run.outputObjPath, run.influences, run.reports);
+                      run.outputObjPath, run.influences, run.reports, &written);
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to intermediate figure: " + error,
                     error);
     Log(run, "Clothing morphed to intermediate figure");
+    // The mesh the output .obj gives back, made in memory where that is exact; taken now, so
+    // that only one clothing mesh is held while the fix morphs load.
+    const bool taken = TakeAsReadBack(written);
+    if (taken)
+        run.clothing.mesh = std::move(written);
+    written = WavefrontOBJ();
 
     Status(run, "Loading fix morphs.");
     const WavefrontOBJ fixDeltas = FixMorphDeltas(run);
     Log(run, "Fix morphs loaded");
-    ReloadClothing(run.clothing.mesh, run.outputObjPath, run.reports);
+    if (!taken)
+        ReloadClothing(run.clothing.mesh, run.outputObjPath, run.reports);
     Log(run, "Clothing reloaded");
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to target figure...");

@@ -7,7 +7,7 @@
 std::string AddTransferredMorphs(cr2Node& targetTree, const std::string& outputObjPath,
                                  const std::string& outputCr2Path, WavefrontOBJ& clothing,
                                  FinishingState& state, const ReportSink& reports) {
-    ReloadClothing(clothing, outputObjPath, reports);
+    ReloadWrittenClothing(clothing, outputObjPath, state, reports);
     for (std::size_t i = 0; i < state.morphNames.size(); ++i) {
         WavefrontOBJ* deltas = state.SelectedDeltas(i);
         if (deltas == nullptr)

@@ -8,7 +8,7 @@ std::string RegroupClothing(const ReportSink& reports, const std::string& bodyGr
                             bool skirtMode, const std::string& outputObjPath,
                             WavefrontOBJ& clothing, FinishingState& state) {
     reports.ShowStatus("Regrouping clothing.");
-    ReloadClothing(clothing, outputObjPath, reports);
+    ReloadWrittenClothing(clothing, outputObjPath, state, reports);
     reports.LogLine("Clothing reloaded");
     FigureBodyGroups bodyGroups;
     clothing.Regroup(bodyGroups, bodyGroupPath, skirtMode, reports);
@@ -16,6 +16,7 @@ std::string RegroupClothing(const ReportSink& reports, const std::string& bodyGr
     reports.LogLine("Clothing regrouped");
     if (!clothing.Export(outputObjPath))
         return WriteFailureMessage(outputObjPath);
+    state.outputHoldsClothing = true;
     reports.LogLine("Clothing object saved.");
 
     reports.ShowStatus("Regrouping clothing morphs...");

@@ -2,6 +2,7 @@
 #include "engine/FinishingStages.h"
 
 #include "engine/ConversionPaths.h"
+#include "geometry/VerticesAsReadBack.h"
 
 FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
                                   const std::string& outputObjPath,
@@ -14,6 +15,12 @@ FinishingPaths MakeFinishingPaths(const std::string& clothingObjPath,
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path, const ReportSink& reports) {
     clothing.Clear();
     clothing.Load(path, false, reports);
+}
+
+void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
+                           const FinishingState& state, const ReportSink& reports) {
+    if (!state.outputHoldsClothing || !TakeAsReadBack(clothing))
+        ReloadClothing(clothing, path, reports);
 }
 
 void ForEachSelectedMorph(const ReportSink& reports, const FinishingState& state,

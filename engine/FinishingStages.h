@@ -33,6 +33,9 @@ struct FinishingState {
     MorphDeltaTable deltas;
     std::vector<std::int32_t> weldMap;
     std::vector<std::string> regroupedFaceGroups;
+    // The output .obj was last written from the clothing mesh as it is now (not from the moved
+    // copy that the clothing morph wrote), so a stage may take it back without reading it.
+    bool outputHoldsClothing = false;
 
     bool Selected(std::size_t i) const { return i < morphFlags.size() && morphFlags[i]; }
 
@@ -168,3 +171,7 @@ double WeldTolerance(const std::string& weldAmountText);
 // The clothing mesh emptied (filters kept) and read again from path.
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path,
                     const ReportSink& reports = {});
+// The same where the output .obj at path holds the clothing (state.outputHoldsClothing): the mesh
+// the file gives back, made in memory where that is exact (TakeAsReadBack), else read.
+void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
+                           const FinishingState& state, const ReportSink& reports = {});

@@ -17,6 +17,7 @@ std::string WeldClothing(const ReportSink& reports, double tolerance,
     state.weldMap = clothing.Weld(tolerance, reports);
     if (!clothing.Export(outputObjPath))
         return WriteFailureMessage(outputObjPath);
+    state.outputHoldsClothing = true;
     reports.LogLine("Clothing object saved.");
 
     // Written with or without transferred morphs; without them the loop does nothing.

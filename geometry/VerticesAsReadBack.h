@@ -12,3 +12,14 @@
 #include "geometry/WavefrontOBJ.h"
 
 std::optional<std::vector<Vector>> VerticesAsReadBack(const WavefrontOBJ& mesh);
+
+// Turns mesh into the mesh that a reload gives (WavefrontOBJ::Clear, then Load) of the file
+// mesh.Export writes, and answers true; its filters and groupVertices stay, as a reload leaves
+// them. The writer puts each listed group's faces after its "g" line, so the faces come back
+// ordered by group and those of unlisted groups are gone; texture coordinates lose their third
+// component; the lists per vertex start afresh. False, with the mesh untouched, where the file
+// could say more or less than that: filters set, lists of unequal length, a group listed twice
+// or named "Scaling_Square", a group or material name that is empty or holds a blank, tab or line
+// end, a face without corners, or a corner index outside its list (texture and normal indices
+// may be -1).
+bool TakeAsReadBack(WavefrontOBJ& mesh);

@@ -2,6 +2,7 @@
 // reading it back: bit for bit, on the kit's shirt and on random meshes of every kind of number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -114,6 +115,125 @@ TEST(VerticesAsReadBack, NoAnswerWhenANameHoldsALineEnd) {
         mesh.groups = {group};
         EXPECT_FALSE(VerticesAsReadBack(mesh).has_value()) << group << material;
     }
+}
+
+// Doubles compared bit for bit, every member of the mesh.
+void ExpectSameMesh(const WavefrontOBJ& a, const WavefrontOBJ& b) {
+    auto sameVectors = [](const std::vector<Vector>& x, const std::vector<Vector>& y) {
+        if (x.size() != y.size())
+            return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!SameBits(x[i].x, y[i].x) || !SameBits(x[i].y, y[i].y) || !SameBits(x[i].z, y[i].z))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(sameVectors(a.vertices, b.vertices));
+    EXPECT_TRUE(sameVectors(a.textureCoords, b.textureCoords));
+    EXPECT_TRUE(sameVectors(a.normals, b.normals));
+    EXPECT_EQ(a.faces, b.faces);
+    EXPECT_EQ(a.faceGroups, b.faceGroups);
+    EXPECT_EQ(a.faceMaterials, b.faceMaterials);
+    EXPECT_EQ(a.scalingFlags, b.scalingFlags);
+    EXPECT_EQ(a.groups, b.groups);
+    EXPECT_EQ(a.groupFilter, b.groupFilter);
+    EXPECT_EQ(a.materials, b.materials);
+    EXPECT_EQ(a.materialFilter, b.materialFilter);
+    EXPECT_EQ(a.vertexFaces, b.vertexFaces);
+    EXPECT_EQ(a.groupVertices, b.groupVertices);
+}
+
+// A mesh as a stage leaves it: mostly what the writer and reader carry whole, sometimes a name,
+// an index or a list that they do not.
+WavefrontOBJ RandomMesh(std::mt19937_64& random) {
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    static const std::vector<std::string> groupNames = {"hip", "chest", "lArm", "rArm", "neck"};
+    static const std::vector<std::string> oddNames = {"", "two words", "Scaling_Square",
+                                                      "tab\there"};
+    static const std::vector<std::string> materialNames = {"ShirtBody", "ShirtSleeves", "Skin"};
+    WavefrontOBJ mesh;
+    const std::size_t v = 1 + pick(60), t = pick(30), n = pick(10);
+    for (std::size_t i = 0; i < v; ++i)
+        mesh.vertices.emplace_back(RandomNumber(random), RandomNumber(random),
+                                   RandomNumber(random));
+    for (std::size_t i = 0; i < t; ++i)
+        mesh.textureCoords.emplace_back(RandomNumber(random), RandomNumber(random),
+                                        chance(0.5) ? 0.0 : RandomNumber(random));
+    for (std::size_t i = 0; i < n; ++i)
+        mesh.normals.emplace_back(RandomNumber(random), RandomNumber(random), RandomNumber(random));
+    for (std::size_t f = 0, faces = pick(40); f < faces; ++f) {
+        std::vector<facePoint> face(chance(0.02) ? 0 : 1 + pick(5));
+        for (facePoint& c : face) {
+            c.vertexIndex = chance(0.005) ? static_cast<int>(v) : static_cast<int>(pick(v));
+            c.textureIndex = t > 0 && chance(0.7) ? static_cast<int>(pick(t)) : -1;
+            c.normalIndex = n > 0 && chance(0.3) ? static_cast<int>(pick(n)) : -1;
+        }
+        mesh.faces.push_back(face);
+        mesh.faceGroups.push_back(chance(0.01) ? oddNames[pick(oddNames.size())]
+                                               : groupNames[pick(groupNames.size())]);
+        mesh.faceMaterials.push_back(chance(0.01) ? "" : materialNames[pick(materialNames.size())]);
+    }
+    for (const std::string& group : groupNames)
+        if (chance(0.8))
+            mesh.groups.push_back(group);
+    std::shuffle(mesh.groups.begin(), mesh.groups.end(), random);
+    if (chance(0.03))
+        mesh.groups.push_back(chance(0.5) || mesh.groups.empty() ? oddNames[pick(oddNames.size())]
+                                                                 : mesh.groups.front());
+    if (chance(0.02))
+        mesh.groupFilter = {"hip"};
+    if (chance(0.3))
+        mesh.groupVertices["hip"][0] = true;
+    return mesh;
+}
+
+TEST(TakeAsReadBack, EveryAnswerIsWhatTheFileGivesBack) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "\\mesh.obj";
+    std::mt19937_64 random(4466);
+    int answered = 0, refused = 0;
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE(round);
+        const WavefrontOBJ mesh = RandomMesh(random);
+        WavefrontOBJ inMemory = mesh;
+        if (!TakeAsReadBack(inMemory)) {
+            ++refused;
+            ExpectSameMesh(inMemory, mesh);  // untouched
+            continue;
+        }
+        ++answered;
+        ASSERT_TRUE(mesh.Export(path));
+        WavefrontOBJ reread = mesh;  // a reload keeps the filters and groupVertices it had
+        reread.Clear();
+        reread.Load(path);
+        ExpectSameMesh(inMemory, reread);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(answered, 200);
+    EXPECT_GT(refused, 20);
+}
+
+TEST(TakeAsReadBack, TheKitShirtRegroupedOutOfOrderAsTheFileGivesIt) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "\\shirt.obj";
+    WavefrontOBJ shirt =
+        figurekit::Densified(
+            figurekit::MakeShirt(figurekit::MakeSkeleton(figurekit::KitFigures()[0])), 2)
+            .mesh;
+    // Faces whose groups alternate, as a regrouping leaves them; one group listed without faces.
+    for (std::size_t f = 0; f < shirt.faceGroups.size(); ++f)
+        shirt.faceGroups[f] = shirt.groups[f % shirt.groups.size()];
+    shirt.groups.push_back("lHand");
+    WavefrontOBJ inMemory = shirt;
+    ASSERT_TRUE(TakeAsReadBack(inMemory));
+    ASSERT_TRUE(shirt.Export(path));
+    WavefrontOBJ reread = shirt;
+    reread.Clear();
+    reread.Load(path);
+    ExpectSameMesh(inMemory, reread);
 }
 
 }  // namespace
