@@ -56,9 +56,8 @@ void Run(benchmark::State& state, bool faster, int threads) {
     for (auto _ : state) {
         InfluenceTable table;
         GetInfluences(MissingFile(), data.figure, data.shirt, table, false, faster, ReportSink{});
-        influences = 0;
-        for (const InfluenceList& list : table) influences += list.size();
-        benchmark::DoNotOptimize(table.data());
+        influences = table.InfluenceCount();
+        benchmark::DoNotOptimize(&table);
     }
     platform::SetWorkerThreads(0);
     state.SetLabel(Counts() + ", " + std::to_string(influences / data.shirt.size()) +
@@ -86,7 +85,7 @@ void RunLiteralOnPart(benchmark::State& state, std::size_t stride, Compute compu
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         InfluenceTable table = compute(data.figure, part);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(&table);
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count() * data.shirt.size() / part.size());
     }
@@ -143,7 +142,8 @@ using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<
                                                    Cloud, 3, std::uint32_t>;
 
 void KdTreeRange(const std::vector<Vector>& figure, const std::vector<Vector>& clothing,
-                 const KdTree& tree, std::size_t begin, std::size_t end, InfluenceTable& table) {
+                 const KdTree& tree, std::size_t begin, std::size_t end,
+                 std::vector<InfluenceList>& table) {
     std::vector<std::pair<std::uint32_t, double>> matches;
     for (std::size_t i = begin; i < end; ++i) {
         const Vector& p = clothing[i];
@@ -188,13 +188,13 @@ void KdTreeRange(const std::vector<Vector>& figure, const std::vector<Vector>& c
 
 // The scan's job by k-d tree: the five nearest (ties by index), then the radius candidates in
 // ascending index order, weighed and normalised as the scan does. Through ParallelFor with its
-// threads, as ours.
-InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
-                                const std::vector<Vector>& clothing) {
+// threads, as ours, into one list per vertex.
+std::vector<InfluenceList> KdTreeInfluences(const std::vector<Vector>& figure,
+                                            const std::vector<Vector>& clothing) {
     Cloud cloud{figure};
     KdTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
     tree.buildIndex();
-    InfluenceTable table(clothing.size());
+    std::vector<InfluenceList> table(clothing.size());
     platform::ParallelFor(clothing.size(), 32, [&](std::size_t begin, std::size_t end) {
         KdTreeRange(figure, clothing, tree, begin, end, table);
     });
@@ -204,7 +204,7 @@ InfluenceTable KdTreeInfluences(const std::vector<Vector>& figure,
 void RunKdTree(benchmark::State& state, int threads) {
     platform::SetWorkerThreads(threads);
     const Meshes& data = Data();
-    InfluenceTable table;
+    std::vector<InfluenceList> table;
     for (auto _ : state) {
         table = KdTreeInfluences(data.figure, data.shirt);
         benchmark::DoNotOptimize(table.data());
@@ -213,7 +213,7 @@ void RunKdTree(benchmark::State& state, int threads) {
     InfluenceTable ours;
     ComputeInfluencesByScan(data.figure, data.shirt, ours, ReportSink{});
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != table[i];
+    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != InfluenceView(table[i]);
     platform::SetWorkerThreads(0);
     state.SetLabel(Counts() + ", " + std::to_string(differing) + " lists differ from the scan's");
 }
@@ -264,7 +264,7 @@ void BM_InfRead(benchmark::State& state) {
     for (auto _ : state) {
         InfluenceTable table;
         GetInfluences(path, data.figure, data.shirt, table, false, false, ReportSink{});
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(&table);
     }
     state.SetLabel(FileLabel());
 }

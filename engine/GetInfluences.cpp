@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "engine/InfluenceBound.h"
 #include "engine/InfluenceFile.h"
@@ -52,8 +52,11 @@ std::string ReadInfluences(std::istream& file, const std::vector<Vector>& figure
                             [&](double fraction) { reports.SetProgress(fraction); });
     if (!error.empty())
         return error;
-    influences.insert(influences.end(), std::make_move_iterator(read.begin()),
-                      std::make_move_iterator(read.end()));
+    if (influences.empty()) {
+        influences = std::move(read);
+        return "";
+    }
+    for (InfluenceView list : read) influences.Append(list);
     return "";
 }
 
@@ -72,7 +75,7 @@ std::string Calculate(const std::string& path, const std::vector<Vector>& figure
             ? Transformer().ComputeInfluences(figure, clothing, influences, reports, limit)
             : ComputeInfluencesByScan(figure, clothing, influences, reports, limit);
     if (!bounded) {
-        influences.resize(before);
+        influences.Truncate(before);
         std::string error = NotOnFigureError(figure, clothing);
         reports.LogLine("\t" + error);
         return error;

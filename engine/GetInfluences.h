@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 #include "geometry/Vector.h"
 #include "platform/ReportSink.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // The binding of clothing vertices to template vertices, and the weight that binds them.
-// A list holds the influences of one clothing vertex; a table holds one list per clothing vertex
-// in clothing vertex order. Indices are 0-based into the template's vertex list.
+// A list holds the influences of one clothing vertex (the table of all lists is in
+// engine/InfluenceTable.h). Indices are 0-based into the template's vertex list.
 #include <cmath>
+#include <span>
 #include <vector>
 
 struct influence {
@@ -13,7 +14,6 @@ struct influence {
 };
 
 using InfluenceList = std::vector<influence>;
-using InfluenceTable = std::vector<InfluenceList>;
 
 // The raw weight of a template vertex at distance d from a clothing vertex whose five nearest
 // template vertices lie a away on average: 0 beyond 1.5 a, else the square root of d itself, so
@@ -25,7 +25,7 @@ inline double InfluenceWeight(double distance, double averageDistance) {
 }
 
 // Divides every weight by their sum (taken in list order from 0), when the sum is above 0.
-inline void NormalizeWeights(InfluenceList& list) {
+inline void NormalizeWeights(std::span<influence> list) {
     double total = 0.0;
     for (const influence& item : list) total += item.weight;
     if (total > 0.0) {

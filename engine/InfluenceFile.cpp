@@ -97,19 +97,19 @@ class InfluenceParser {
             return "it holds " + std::to_string(count) + " influence lists for " +
                    std::to_string(clothingCount_) + " clothing vertices";
         }
-        table.reserve(static_cast<std::size_t>(count));
+        table.Reserve(static_cast<std::size_t>(count), 0);
         for (std::int32_t i = 0; i < count; ++i) {
             if (i % 100 == 0 && progress)
                 progress(static_cast<double>(i) / count);
-            table.emplace_back();
-            if (std::string error = ReadList(i, table.back()); !error.empty())
+            if (std::string error = ReadList(i, table); !error.empty())
                 return error;
         }
         return "";
     }
 
   private:
-    std::string ReadList(std::int32_t i, InfluenceList& list) {
+    // Appends list i to table.
+    std::string ReadList(std::int32_t i, InfluenceTable& table) {
         const std::string where = "list " + std::to_string(i + 1);
         std::int32_t length = 0;
         if (std::string error = ReadInt(length, where); !error.empty())
@@ -124,8 +124,7 @@ class InfluenceParser {
             return "it holds more than " + std::to_string(limit_) + " influences for " +
                    std::to_string(clothingCount_) + " clothing vertices";
         }
-        list.resize(static_cast<std::size_t>(length));
-        for (influence& item : list) {
+        for (influence& item : table.AppendList(static_cast<std::size_t>(length))) {
             if (std::string error = ReadInt(item.vertexIndex, where); !error.empty())
                 return error;
             if (item.vertexIndex < 0 ||
@@ -251,7 +250,7 @@ bool WriteInfluences(std::ostream& out, const InfluenceTable& table) {
     ChunkedWriter writer(out);
     writer.Int(static_cast<long long>(table.size()));
     writer.Text("\r\n");
-    for (const InfluenceList& list : table) {
+    for (InfluenceView list : table) {
         writer.Int(static_cast<long long>(list.size()));
         writer.Text("\r\n");
         for (const influence& item : list) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 
 // Parses a file's text into table (replacing its contents). A file that does not fit the
 // meshes (a list count other than clothingCount, a negative or too large length, more

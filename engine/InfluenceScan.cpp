@@ -38,7 +38,8 @@ class ScanSearch {
     ScanSearch(const std::vector<Vector>& figure, const PointGrid& grid)
         : figure_(figure), grid_(grid) {}
 
-    InfluenceList For(const Vector& p) {
+    // Appends the list of clothing vertex p to out.
+    void AppendFor(const Vector& p, InfluenceTable& out) {
         Nearby nearest[kSlots];
         int held = FindNearest(p, nearest);
         lastPoint_ = p;
@@ -62,12 +63,13 @@ class ScanSearch {
         double average = sum / kSlots;
         Vector towards = Vector::Normalize(directions);
 
-        InfluenceList list = WeightedInHalfSpace(p, towards, average);
+        InfluenceList& list = scratch_;
+        WeightedInHalfSpace(p, towards, average, list);
         std::sort(list.begin(), list.end(), [](const influence& a, const influence& b) {
             return a.vertexIndex < b.vertexIndex;
         });
         NormalizeWeights(list);
-        return list;
+        out.Append(list);
     }
 
   private:
@@ -136,9 +138,9 @@ class ScanSearch {
     }
 
     // The weighting passes: template vertices on the side of the nearest ones within 1.5 times
-    // the average, the average doubling after a pass that found none.
-    InfluenceList WeightedInHalfSpace(const Vector& p, const Vector& towards, double average) {
-        std::vector<influence>& list = scratch_;
+    // the average, the average doubling after a pass that found none. Into list.
+    void WeightedInHalfSpace(const Vector& p, const Vector& towards, double average,
+                             InfluenceList& list) const {
         for (;;) {
             const double bound = 1.5 * average;
             const double beyond = Beyond(bound);
@@ -155,23 +157,21 @@ class ScanSearch {
                 }
             });
             if (!list.empty())
-                return InfluenceList(list.begin(), list.end());
+                return;
             // Growing further would find nothing new: the five nearest coincide with the
             // vertex (average 0), or the bound already holds the whole template.
             if (average == 0.0 || bound >= FarthestDistance(p))
-                return Coincident(p);
+                return Coincident(p, list);
             average *= 2.0;
         }
     }
 
     // The template vertices at the clothing vertex's own position, weighted equally.
-    InfluenceList Coincident(const Vector& p) const {
-        InfluenceList list;
+    void Coincident(const Vector& p, InfluenceList& list) const {
         VisitBall(p, 0.0, [&](const Vector& q, int index) {
             if ((q - p).Length() == 0.0)
                 list.push_back({index, 1.0});
         });
-        return list;
     }
 
     double FarthestDistance(const Vector& p) const {
@@ -190,7 +190,7 @@ class ScanSearch {
     const PointGrid& grid_;
     Vector lastPoint_;
     double lastReach_ = -1.0;
-    std::vector<influence> scratch_;
+    InfluenceList scratch_;  // the list in the making, reused from one vertex to the next
 };
 
 }  // namespace
@@ -210,9 +210,9 @@ bool ComputeInfluencesByScan(const std::vector<Vector>& figureVertices,
                                  RemainingTimeDisplay::Repaint::AfterCaptionAndBar);
     const PointGrid grid(figureVertices);
     InfluenceListSteps steps;
-    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceList* out) {
+    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceTable& out) {
         ScanSearch search(figureVertices, grid);
-        for (std::size_t i = begin; i < end; ++i) out[i - begin] = search.For(clothingVertices[i]);
+        for (std::size_t i = begin; i < end; ++i) search.AppendFor(clothingVertices[i], out);
     };
     steps.progress = [&](std::size_t done) { display.Step(done); };
     return ComputeInfluenceLists(clothingVertices.size(), steps, influences, maxInfluences);

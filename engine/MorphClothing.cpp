@@ -70,7 +70,7 @@ std::vector<Vector> TemplateDisplacements(const ReportSink& reports,
 
 // The weighted sum of the displacements, stretched to the weighted sum of their lengths, so
 // displacements that point different ways do not shorten the move.
-Vector ClothingVertexMove(const InfluenceList& list, const std::vector<Vector>& displacements) {
+Vector ClothingVertexMove(InfluenceView list, const std::vector<Vector>& displacements) {
     Vector sum = zeroVector;
     double length = 0.0;
     for (const influence& item : list) {

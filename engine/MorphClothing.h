@@ -4,7 +4,7 @@
 // clothing is written as an .obj file.
 #include <string>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/ReportSink.h"
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 
 struct InfluenceListSteps {
-    // Fills out[0 .. end - begin) with the lists of clothing vertices begin to end - 1. Runs on
-    // several threads at once, each call with a range of its own; it must report nothing.
-    std::function<void(std::size_t begin, std::size_t end, InfluenceList* out)> computeRange;
+    // Appends to out the lists of clothing vertices begin to end - 1, in order. Runs on several
+    // threads at once, each call with a range and a table of its own; it must report nothing.
+    std::function<void(std::size_t begin, std::size_t end, InfluenceTable& out)> computeRange;
     // On the calling thread, now and then while the lists are computed: how many are done (the
     // remaining-time display).
     std::function<void(std::size_t done)> progress;

@@ -301,16 +301,18 @@ int Transformer::NearestFive(const Vector& point, Vector (&nearest)[kNearest],
 InfluenceList Transformer::InfluencesForPoint(const Vector& point,
                                               const ReportSink& reports) const {
     Scratch scratch;
-    return InfluencesForPoint(point, reports, scratch);
+    ListForPoint(point, reports, scratch);
+    return scratch.list;
 }
 
-InfluenceList Transformer::InfluencesForPoint(const Vector& point, const ReportSink& reports,
-                                              Scratch& scratch) const {
+void Transformer::ListForPoint(const Vector& point, const ReportSink& reports,
+                               Scratch& scratch) const {
     reports.SetStatusText("Scaling factor");
+    scratch.list.clear();
     Vector nearest[kNearest];
     int found = NearestFive(point, nearest, scratch);
     if (found == 0)
-        return {};
+        return;
     double sum = 0.0;
     Vector directions = zeroVector;
     for (int t = 0; t < found; ++t) {
@@ -323,7 +325,8 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point, const ReportS
     Vector towards = Vector::Normalize(directions);
 
     reports.SetStatusText("Get influences");
-    InfluenceList list = WeightedInHalfSpace(point, towards, average, scratch);
+    WeightedInHalfSpace(point, towards, average, scratch);
+    InfluenceList& list = scratch.list;
     reports.SetStatusText("Calc total");
     double total = 0.0;
     for (const influence& item : list) total += item.weight;
@@ -331,12 +334,11 @@ InfluenceList Transformer::InfluencesForPoint(const Vector& point, const ReportS
     if (total > 0.0) {
         for (influence& item : list) item.weight /= total;
     }
-    return list;
 }
 
-InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector& towards,
-                                               double average, Scratch& scratch) const {
-    std::vector<influence>& list = scratch.list;
+void Transformer::WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,
+                                      Scratch& scratch) const {
+    InfluenceList& list = scratch.list;
     for (;;) {
         const double bound = 1.5 * average;
         // Cells reach beyond the sphere; a squared distance clearly beyond it is skipped early.
@@ -361,23 +363,21 @@ InfluenceList Transformer::WeightedInHalfSpace(const Vector& point, const Vector
         const double previous = average;
         average *= 1.1;
         if (!list.empty())
-            return InfluenceList(list.begin(), list.end());
+            return;
         // Growing further would find nothing new: the five nearest coincide with the vertex
         // (average 0), or the cells and the bound already hold the whole template.
         if (previous == 0.0 || (count == grid.entries.size() && bound >= FarthestDistance(point))) {
-            return Coincident(point);
+            return Coincident(point, list);
         }
     }
 }
 
 // The template vertices at the clothing vertex's own position, weighted equally, grid order.
-InfluenceList Transformer::Coincident(const Vector& point) const {
-    InfluenceList list;
+void Transformer::Coincident(const Vector& point, InfluenceList& list) const {
     for (const meshVertex& entry : grid.entries) {
         if ((entry.position - point).Length() == 0.0)
             list.push_back({entry.index, 1.0});
     }
-    return list;
 }
 
 double Transformer::FarthestDistance(const Vector& point) const {
@@ -403,11 +403,13 @@ bool Transformer::ComputeInfluences(const std::vector<Vector>& figureVertices,
     RemainingTimeDisplay display(reports, clothingVertices.size(),
                                  RemainingTimeDisplay::Repaint::AfterBarOnly);
     InfluenceListSteps steps;
-    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceList* out) {
+    steps.computeRange = [&](std::size_t begin, std::size_t end, InfluenceTable& out) {
         Scratch scratch;
         const ReportSink silent;
-        for (std::size_t i = begin; i < end; ++i)
-            out[i - begin] = InfluencesForPoint(clothingVertices[i], silent, scratch);
+        for (std::size_t i = begin; i < end; ++i) {
+            ListForPoint(clothingVertices[i], silent, scratch);
+            out.Append(scratch.list);
+        }
     };
     steps.progress = [&](std::size_t done) { display.Step(done); };
     const bool bounded =

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 #include "geometry/Vector.h"
 #include "platform/ReportSink.h"
 
@@ -78,18 +78,18 @@ class Transformer {
         std::vector<const Cell*> cells;
         std::vector<std::pair<double, Vector>> found;
         std::vector<std::pair<double, Vector>> sorted;
-        std::vector<influence> list;
+        InfluenceList list;
     };
 
     const Row* FindRow(int i, int j) const;
     // visit(cell) for every selected cell, in visiting order.
     template <class Visit>
     void ForEachCellNearSphere(const Vector& centre, double radius, Visit&& visit) const;
-    InfluenceList InfluencesForPoint(const Vector& point, const ReportSink& reports,
-                                     Scratch& scratch) const;
+    // The list of point, left in scratch.list.
+    void ListForPoint(const Vector& point, const ReportSink& reports, Scratch& scratch) const;
     int NearestFive(const Vector& point, Vector (&nearest)[5], Scratch& scratch) const;
-    InfluenceList WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,
-                                      Scratch& scratch) const;
-    InfluenceList Coincident(const Vector& point) const;
+    void WeightedInHalfSpace(const Vector& point, const Vector& towards, double average,
+                             Scratch& scratch) const;
+    void Coincident(const Vector& point, InfluenceList& list) const;
     double FarthestDistance(const Vector& point) const;
 };

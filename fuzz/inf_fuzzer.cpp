@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      streamError.c_str());
         std::abort();
     }
-    for (InfluenceList& list : fromText) NormalizeWeights(list);
+    for (std::size_t i = 0; i < fromText.size(); ++i) NormalizeWeights(fromText.MutableList(i));
     std::ostringstream out;
     WriteInfluences(out, fromText);
     return 0;

@@ -20,7 +20,7 @@ namespace {
 
 std::size_t Total(const InfluenceTable& table) {
     std::size_t total = 0;
-    for (const InfluenceList& list : table) total += list.size();
+    for (InfluenceView list : table) total += list.size();
     return total;
 }
 

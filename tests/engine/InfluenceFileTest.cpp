@@ -85,7 +85,7 @@ TEST(InfluenceFileTest, RoundTripKeepsIndicesAndSixSignificantDigits) {
     for (int i = 0; i < 250; ++i) {
         InfluenceList list;
         for (int t = 0; t < i % 7; ++t) list.push_back({i * 3 + t, 1.0 / (i + t + 3.0)});
-        table.push_back(list);
+        table.Append(list);
     }
     std::vector<double> progress;
     InfluenceTable read;

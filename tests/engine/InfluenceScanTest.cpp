@@ -73,8 +73,10 @@ TEST(InfluenceScanTest, AppendsOneListPerClothingVertexAfterWhatIsThere) {
     ComputeInfluencesByScan(kSixPoints, {{0, 0, 0.75}, {2, 2, 2}}, table, ReportSink{});
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0], (InfluenceList{{9, 1.0}}));
-    EXPECT_TRUE(SameTable({table[1], table[2]},
-                          literal::ScanInfluences(kSixPoints, {{0, 0, 0.75}, {2, 2, 2}})));
+    InfluenceTable appended;
+    for (std::size_t i : {1, 2}) appended.Append(table[i]);
+    EXPECT_TRUE(
+        SameTable(appended, literal::ScanInfluences(kSixPoints, {{0, 0, 0.75}, {2, 2, 2}})));
 }
 
 TEST(InfluenceScanTest, NoClothingVerticesComputesNothing) {

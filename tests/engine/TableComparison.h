@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 
 inline ::testing::AssertionResult SameTable(const InfluenceTable& actual,
                                             const InfluenceTable& expected) {
@@ -16,8 +16,8 @@ inline ::testing::AssertionResult SameTable(const InfluenceTable& actual,
                << actual.size() << " lists instead of " << expected.size();
     }
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        const InfluenceList& a = actual[i];
-        const InfluenceList& e = expected[i];
+        const InfluenceView a = actual[i];
+        const InfluenceView e = expected[i];
         if (a.size() != e.size()) {
             return ::testing::AssertionFailure()
                    << "list " << i << " holds " << a.size() << " instead of " << e.size();

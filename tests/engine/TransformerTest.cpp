@@ -158,7 +158,7 @@ TEST(TransformerTest, InfluencesMatchTheLiteralGridInEdgeCases) {
         literal::Grid reference;
         reference.scale = c.scale;
         EXPECT_TRUE(SameTable(table, reference.ComputeInfluences(c.figure, c.clothing)));
-        for (const InfluenceList& list : table) EXPECT_FALSE(list.empty());
+        for (InfluenceView list : table) EXPECT_FALSE(list.empty());
     }
 }
 
@@ -187,7 +187,7 @@ TEST(TransformerTest, ListsNameEachTemplateVertexOnce) {
     InfluenceTable table;
     transformer.ComputeInfluences(figure, {{0.004, 0.004, 0.004}, {0.3, 0, 0}}, table,
                                   ReportSink{});
-    for (const InfluenceList& list : table) {
+    for (InfluenceView list : table) {
         std::set<int> seen;
         for (const influence& item : list) EXPECT_TRUE(seen.insert(item.vertexIndex).second);
     }

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Influence.h"
+#include "engine/InfluenceTable.h"
 #include "engine/Transformer.h"
 #include "geometry/Vector.h"
 
@@ -78,7 +78,7 @@ inline InfluenceList ScanInfluencesForPoint(const std::vector<Vector>& figure, c
 inline InfluenceTable ScanInfluences(const std::vector<Vector>& figure,
                                      const std::vector<Vector>& clothing) {
     InfluenceTable table;
-    for (const Vector& p : clothing) table.push_back(ScanInfluencesForPoint(figure, p));
+    for (const Vector& p : clothing) table.Append(ScanInfluencesForPoint(figure, p));
     return table;
 }
 
@@ -216,7 +216,7 @@ class Grid {
                                      const std::vector<Vector>& clothing) {
         Build(figure);
         InfluenceTable table;
-        for (const Vector& p : clothing) table.push_back(InfluencesForPoint(p));
+        for (const Vector& p : clothing) table.Append(InfluencesForPoint(p));
         return table;
     }
 
