@@ -60,12 +60,19 @@ class InfluenceTable {
         entries_.insert(entries_.end(), list.begin(), list.end());
         ends_.push_back(entries_.size());
     }
+    // Appends every list of other, in order.
+    void Append(const InfluenceTable& other) {
+        const std::size_t shift = entries_.size();
+        entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+        for (std::size_t end : other.ends_) ends_.push_back(shift + end);
+    }
     // Appends a list of length influences (zeroed) and gives them to be filled.
     std::span<influence> AppendList(std::size_t length) {
         entries_.resize(entries_.size() + length);
         ends_.push_back(entries_.size());
         return MutableList(ends_.size() - 1);
     }
+    std::size_t InfluenceCapacity() const { return entries_.capacity(); }
     void Reserve(std::size_t lists, std::size_t influences) {
         ends_.reserve(lists);
         entries_.reserve(influences);

@@ -13,9 +13,15 @@ constexpr std::size_t kGrain = 32;  // lists computed one after another on one t
 // a small part of the table, and the table's store grows as the lists come.
 constexpr std::size_t kWave = 256 * kGrain;
 
-// Appends the lists of part one by one; false as soon as total passes maxInfluences.
+// Appends the lists of part; false as soon as total passes maxInfluences, with the lists up to
+// the one that passed it appended.
 bool AppendUntilLimit(const InfluenceTable& part, InfluenceTable& influences, std::size_t& total,
                       std::size_t maxInfluences) {
+    if (part.InfluenceCount() <= maxInfluences - std::min(total, maxInfluences)) {
+        total += part.InfluenceCount();
+        influences.Append(part);
+        return true;
+    }
     for (InfluenceView list : part) {
         total += list.size();
         influences.Append(list);
@@ -27,9 +33,9 @@ bool AppendUntilLimit(const InfluenceTable& part, InfluenceTable& influences, st
 
 class ListComputation {
   public:
-    ListComputation(const InfluenceListSteps& steps, InfluenceTable& influences,
+    ListComputation(std::size_t count, const InfluenceListSteps& steps, InfluenceTable& influences,
                     std::size_t maxInfluences)
-        : steps_(steps), influences_(influences), maxInfluences_(maxInfluences) {}
+        : count_(count), steps_(steps), influences_(influences), maxInfluences_(maxInfluences) {}
 
     // Computes and appends the lists of clothing vertices first to first + count - 1; false
     // as soon as the table passes the limit.
@@ -47,6 +53,11 @@ class ListComputation {
                 if (held_.load(std::memory_order_relaxed) > maxInfluences_)
                     return;
                 InfluenceTable& part = parts[begin / kGrain];
+                // Room for the average list so far, and one more influence a list.
+                const std::size_t lists = end - begin;
+                const std::size_t average =
+                    held_.load(std::memory_order_relaxed) / std::max<std::size_t>(done_.load(), 1);
+                part.Reserve(lists, lists * (average + 1));
                 steps_.computeRange(first + begin, first + end, part);
                 held_ += part.InfluenceCount();
                 computed[begin / kGrain] = 1;
@@ -56,6 +67,7 @@ class ListComputation {
                 if (steps_.progress)
                     steps_.progress(done_.load(std::memory_order_relaxed));
             });
+        ReserveAfter(parts, first + count);
         for (std::size_t r = 0; r < ranges; ++r) {
             if (computed[r]) {
                 if (!AppendUntilLimit(parts[r], influences_, total_, maxInfluences_))
@@ -74,6 +86,27 @@ class ListComputation {
     }
 
   private:
+    // Room for the lists computed up to vertex done, and for the ones to come at their average
+    // so far and a quarter more: the store is rarely moved, and room never written to costs
+    // address space only.
+    void ReserveAfter(const std::vector<InfluenceTable>& parts, std::size_t done) {
+        std::size_t computed = 0;
+        for (const InfluenceTable& part : parts) computed += part.InfluenceCount();
+        const std::size_t needed = influences_.InfluenceCount() + computed;
+        if (needed <= influences_.InfluenceCapacity())
+            return;
+        const std::size_t ours = total_ + computed;
+        const double coming = static_cast<double>(ours) / static_cast<double>(done) *
+                              static_cast<double>(count_ - done) * 1.25;
+        // Never more than the limit lets this run's lists hold.
+        const double allowed =
+            static_cast<double>(maxInfluences_ - std::min(total_, maxInfluences_));
+        const double room = std::min(static_cast<double>(computed) + coming, allowed);
+        influences_.Reserve(
+            0, influences_.InfluenceCount() + std::max(computed, static_cast<std::size_t>(room)));
+    }
+
+    const std::size_t count_;
     const InfluenceListSteps& steps_;
     InfluenceTable& influences_;
     const std::size_t maxInfluences_;
@@ -86,7 +119,7 @@ class ListComputation {
 bool ComputeInfluenceLists(std::size_t count, const InfluenceListSteps& steps,
                            InfluenceTable& influences, std::size_t maxInfluences) {
     influences.Reserve(influences.size() + count, influences.InfluenceCount());
-    ListComputation computation(steps, influences, maxInfluences);
+    ListComputation computation(count, steps, influences, maxInfluences);
     for (std::size_t first = 0; first < count; first += kWave) {
         if (!computation.Wave(first, std::min(kWave, count - first)))
             return false;
