@@ -25,6 +25,6 @@ void TMainForm::TweakFixMorphs1Click(TObject*) {
     if (!SaveClothingFixWeights(path, fixMorphs)) {
         Application->MessageBox(
             "Could not save the fix morph weights to " + platform::ShownPath(path) + ".",
-                                Application->Title(), MB_OK | MB_ICONERROR);
+            Application->Title(), MB_OK | MB_ICONERROR);
     }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 class CapturingReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
@@ -22,7 +22,7 @@ public:
     }
     const std::map<std::string, double>& Times() const { return times_; }
 
-private:
+  private:
     std::map<std::string, double> times_;
 };
 
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     for (const RatioSpec& ratio : RegisteredRatios()) {
         auto reference = reporter.Times().find(ratio.reference);
         auto ours = reporter.Times().find(ratio.ours);
-        if (reference == reporter.Times().end() || ours == reporter.Times().end()) continue;
+        if (reference == reporter.Times().end() || ours == reporter.Times().end())
+            continue;
         std::printf("RATIO %s %.3f\n", ratio.name.c_str(), reference->second / ours->second);
     }
     benchmark::Shutdown();

@@ -250,21 +250,18 @@ WavefrontOBJ FixMorphDeltas(ConversionRun& run) {
 bool MorphToTarget(ConversionRun& run) {
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to intermediate figure...");
+    // The clothing is moved where it is: the run reads it back from the output .obj next, and
+    // every later stage reloads it before reading it.
     const WavefrontOBJ noFixDeltas;
-    WavefrontOBJ written;
     std::string error =
-        MorphClothing(run.sourceTemplate, run.intermediateTemplate, noFixDeltas, run.clothing.mesh,
-                      run.outputObjPath, run.influences, run.reports, &written);
+        MorphClothingInPlace(run.sourceTemplate, run.intermediateTemplate, noFixDeltas,
+                             run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to intermediate figure: " + error,
                     error);
     Log(run, "Clothing morphed to intermediate figure");
-    // The mesh the output .obj gives back, made in memory where that is exact; taken now, so
-    // that only one clothing mesh is held while the fix morphs load.
-    const bool taken = TakeAsReadBack(written);
-    if (taken)
-        run.clothing.mesh = std::move(written);
-    written = WavefrontOBJ();
+    // The mesh the output .obj gives back, made in memory where that is exact.
+    const bool taken = TakeAsReadBack(run.clothing.mesh);
 
     Status(run, "Loading fix morphs.");
     const WavefrontOBJ fixDeltas = FixMorphDeltas(run);
@@ -274,8 +271,8 @@ bool MorphToTarget(ConversionRun& run) {
     Log(run, "Clothing reloaded");
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to target figure...");
-    error = MorphClothing(run.intermediateTemplate, run.targetTemplate, fixDeltas,
-                          run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
+    error = MorphClothingInPlace(run.intermediateTemplate, run.targetTemplate, fixDeltas,
+                                 run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to final figure: " + error, error);
     Log(run, "Clothing morphed to final figure");

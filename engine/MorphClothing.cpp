@@ -105,6 +105,29 @@ bool MoveClothing(const ReportSink& reports, std::vector<Vector>& clothing,
 
 }  // namespace
 
+namespace {
+
+// From the fix offsets to the written file, moving the vertices of moved itself.
+std::string MoveAndExport(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
+                          const WavefrontOBJ& fixOffsets, WavefrontOBJ& moved,
+                          const std::string& outputPath, const InfluenceTable& influences,
+                          const ReportSink& reports) {
+    AddFixOffsets(reports, targetTemplate.vertices, fixOffsets.vertices);
+    const std::vector<Vector> displacements =
+        TemplateDisplacements(reports, sourceTemplate.vertices, targetTemplate.vertices);
+    if (!MoveClothing(reports, moved.vertices, influences, displacements))
+        return kCouldNotMorphClothing;
+
+    reports.SetStatusText("Exporting clothing OBJ.");
+    if (!moved.Export(outputPath)) {
+        reports.LogLine("\tCould not write the clothing OBJ file " + outputPath + ".");
+        return WriteFailureMessage(outputPath);
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
                           const WavefrontOBJ& fixOffsets, const WavefrontOBJ& clothing,
                           const std::string& outputPath, const InfluenceTable& influences,
@@ -115,20 +138,24 @@ std::string MorphClothing(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targ
         reports.LogLine("\t" + mismatch);
         return kCouldNotMorphClothing;
     }
-    AddFixOffsets(reports, targetTemplate.vertices, fixOffsets.vertices);
-    const std::vector<Vector> displacements =
-        TemplateDisplacements(reports, sourceTemplate.vertices, targetTemplate.vertices);
-
     WavefrontOBJ moved = clothing;
-    if (!MoveClothing(reports, moved.vertices, influences, displacements))
-        return kCouldNotMorphClothing;
-
-    reports.SetStatusText("Exporting clothing OBJ.");
-    if (!moved.Export(outputPath)) {
-        reports.LogLine("\tCould not write the clothing OBJ file " + outputPath + ".");
-        return WriteFailureMessage(outputPath);
-    }
-    if (exported != nullptr)
+    std::string error = MoveAndExport(sourceTemplate, targetTemplate, fixOffsets, moved, outputPath,
+                                      influences, reports);
+    if (error.empty() && exported != nullptr)
         *exported = std::move(moved);
-    return "";
+    return error;
+}
+
+std::string MorphClothingInPlace(const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
+                                 const WavefrontOBJ& fixOffsets, WavefrontOBJ& clothing,
+                                 const std::string& outputPath, const InfluenceTable& influences,
+                                 const ReportSink& reports) {
+    const std::string mismatch =
+        InputMismatch(sourceTemplate, targetTemplate, fixOffsets, clothing, influences);
+    if (!mismatch.empty()) {
+        reports.LogLine("\t" + mismatch);
+        return kCouldNotMorphClothing;
+    }
+    return MoveAndExport(sourceTemplate, targetTemplate, fixOffsets, clothing, outputPath,
+                         influences, reports);
 }

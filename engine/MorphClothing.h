@@ -29,3 +29,10 @@ inline constexpr const char* kCouldNotMorphClothing = "Could not morph clothing.
                                         const InfluenceTable& influences,
                                         const ReportSink& reports = {},
                                         WavefrontOBJ* exported = nullptr);
+
+// The same morph on the caller's own clothing mesh, moved where it is rather than copied: on
+// success it holds the mesh as written; after a failure its positions may be partly moved.
+[[nodiscard]] std::string MorphClothingInPlace(
+    const WavefrontOBJ& sourceTemplate, WavefrontOBJ& targetTemplate,
+    const WavefrontOBJ& fixOffsets, WavefrontOBJ& clothing, const std::string& outputPath,
+    const InfluenceTable& influences, const ReportSink& reports = {});

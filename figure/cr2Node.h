@@ -21,7 +21,7 @@ class WavefrontOBJ;
 
 class cr2Node {
   public:
-    std::string lineText;        // the line without leading tabs and blanks; "" on the root
+    std::string lineText;  // the line without leading tabs and blanks; "" on the root
     // A figure file has millions of lines; these two are set on block owners only, so they
     // cost a pointer each on every other node.
     SparseText resFilePath;      // geometry path of the block's first figureResFile line, '\' form

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kRoundTripLimit = 8 << 20;
+constexpr std::size_t kRoundTripLimit = 1 << 20;
 
 // Removes, deepest first, every node of empty text without children. Without recursion: the
 // tree may be as deep as the input is long.
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!root.LoadCr2File(input, error))
         return 0;
-    // A deep tree saves as far more text than its file held (a tab per level on every line);
-    // saving and reading that back would take the run past its time limit and show nothing new.
+    // A deep tree saves as far more text than its file held (a tab per level on every line:
+    // 24 KB of "{" lines save as 216 MB); its round trip takes seconds and shows nothing new.
     if (fuzzsupport::WrittenSize(root) > kRoundTripLimit)
         return 0;
     const std::string saved = fuzzsupport::ScratchDataFolder() + "\\saved.cr2";

@@ -37,7 +37,8 @@ DecodedTime DecodeTime(TDateTime value) {
 namespace platform {
 
 TDateTime Now() {
-    if (NowSource()) return NowSource()();
+    if (NowSource())
+        return NowSource()();
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -47,7 +48,8 @@ TDateTime Now() {
 }
 
 double MonotonicSeconds() {
-    if (MonotonicSource()) return MonotonicSource()();
+    if (MonotonicSource())
+        return MonotonicSource()();
     auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceStart).count();
 }
@@ -56,7 +58,9 @@ TDateTime DurationBetween(double startSeconds, double endSeconds) {
     return (endSeconds - startSeconds) / kSecondsPerDay;
 }
 
-void SetNowSourceForTesting(std::function<TDateTime()> source) { NowSource() = std::move(source); }
+void SetNowSourceForTesting(std::function<TDateTime()> source) {
+    NowSource() = std::move(source);
+}
 
 void SetMonotonicSourceForTesting(std::function<double()> source) {
     MonotonicSource() = std::move(source);

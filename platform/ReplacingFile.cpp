@@ -14,21 +14,26 @@ ReplacingFile::ReplacingFile(const std::string& path)
 }
 
 ReplacingFile::~ReplacingFile() {
-    if (committed_) return;
-    if (stream_.is_open()) stream_.close();
+    if (committed_)
+        return;
+    if (stream_.is_open())
+        stream_.close();
     std::error_code ec;
     std::filesystem::remove(temporary_, ec);
 }
 
 bool ReplacingFile::Commit() {
-    if (!stream_.is_open()) return false;
+    if (!stream_.is_open())
+        return false;
     stream_.flush();
     bool good = stream_.good();
     stream_.close();
-    if (!good || stream_.fail()) return false;
+    if (!good || stream_.fail())
+        return false;
     std::error_code ec;
     std::filesystem::rename(temporary_, target_, ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     committed_ = true;
     return true;
 }

@@ -146,7 +146,8 @@ TEST(LayerIncludes, NoFileOfTheLowerLayersIncludesUpward) {
                 continue;
             ++scanned;
             const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
-            for (const std::string& include : UpwardIncludes(file, ReadNativeFile(entry.path().string())))
+            for (const std::string& include :
+                 UpwardIncludes(file, ReadNativeFile(entry.path().string())))
                 upward.push_back(include);
         }
     }

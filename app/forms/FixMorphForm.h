@@ -40,7 +40,7 @@ class TFixMorphForm : public TForm {
     void MorphGridDrawCell(TObject* Sender, int ACol, int ARow, TCellPaint& paint);
     void MorphGridGetEditMask(TObject* Sender, int ACol, int ARow, std::string& mask);
 
-private:
+  private:
     void BindHandlers();
 };
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Form.h"
 
 class TApplication {
-public:
+  public:
     explicit TApplication(UiBackend& backend);
     ~TApplication();  // destroys the forms, last created first
 
@@ -24,7 +24,8 @@ public:
     void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
         reference = form.get();
-        if (mainForm_ == nullptr) mainForm_ = form.get();
+        if (mainForm_ == nullptr)
+            mainForm_ = form.get();
         forms_.push_back(std::move(form));
         reference->DoCreate();
     }
@@ -44,7 +45,7 @@ public:
     // Runs a handler for a user action; an exception escaping it is shown and the program goes on.
     void Dispatch(const TNotifyEvent& handler, TObject* sender);
 
-private:
+  private:
     UiBackend& backend_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -12,7 +12,7 @@ class TFileDialog;
 class TWinControl;
 
 class UiBackend {
-public:
+  public:
     virtual ~UiBackend() = default;
 
     // Runs until the application terminates (its main form closed).

@@ -6,13 +6,13 @@
 #include "platform/ui/Control.h"
 
 class TTabSheet : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 };
 
 // Its tab sheets are the TTabSheet controls made on it, in order.
 class TPageControl : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     std::vector<TTabSheet*> Pages() const;
@@ -25,20 +25,27 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     int activePage_ = 0;
 };
 
 class TProgressBar : public TControl {
-public:
+  public:
     using TControl::TControl;
     int Min() const { return min_; }
     int Max() const { return max_; }
-    void SetRange(int min, int max) { min_ = min; max_ = max; Changed(); }
+    void SetRange(int min, int max) {
+        min_ = min;
+        max_ = max;
+        Changed();
+    }
     int Position() const { return position_; }
-    void SetPosition(int position) { position_ = position; Changed(); }
+    void SetPosition(int position) {
+        position_ = position;
+        Changed();
+    }
 
-private:
+  private:
     int min_ = 0, max_ = 100, position_ = 0;
 };
 
@@ -54,11 +61,14 @@ struct TListItem {
 
 // A list view in report style: columns and rows of items, one row selectable.
 class TListView : public TWinControl {
-public:
+  public:
     TListView(TWinControl* parent, std::string name);
 
     const std::vector<TListColumn>& Columns() const { return columns_; }
-    void SetColumns(const std::vector<TListColumn>& columns) { columns_ = columns; Changed(); }
+    void SetColumns(const std::vector<TListColumn>& columns) {
+        columns_ = columns;
+        Changed();
+    }
 
     const std::vector<TListItem>& Items() const { return items_; }
     void AddItem(const TListItem& item);
@@ -73,7 +83,7 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     std::vector<TListColumn> columns_;
     std::vector<TListItem> items_;
     int itemIndex_ = -1;
@@ -90,13 +100,19 @@ struct RichTextRun {
 };
 
 class TRichEdit : public TWinControl {
-public:
+  public:
     TRichEdit(TWinControl* parent, std::string name);
 
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Changed(); }
+    void SetReadOnly(bool readOnly) {
+        readOnly_ = readOnly;
+        Changed();
+    }
     TScrollStyle ScrollBars() const { return scrollBars_; }
-    void SetScrollBars(TScrollStyle style) { scrollBars_ = style; Changed(); }
+    void SetScrollBars(TScrollStyle style) {
+        scrollBars_ = style;
+        Changed();
+    }
 
     void Clear();
     // Loads a file (Windows-form path): rich text when it ends in ".rtf", else plain text.
@@ -104,10 +120,13 @@ public:
     void LoadFromFile(const std::string& path);
 
     const std::vector<RichTextRun>& Runs() const { return runs_; }
-    void SetRuns(const std::vector<RichTextRun>& runs) { runs_ = runs; Changed(); }
+    void SetRuns(const std::vector<RichTextRun>& runs) {
+        runs_ = runs;
+        Changed();
+    }
     std::string PlainText() const;
 
-private:
+  private:
     bool readOnly_ = false;
     TScrollStyle scrollBars_ = TScrollStyle::None;
     std::vector<RichTextRun> runs_;

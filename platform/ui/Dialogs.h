@@ -6,7 +6,7 @@
 #include "platform/ui/Control.h"
 
 class TFileDialog : public TComponent {
-public:
+  public:
     using TComponent::TComponent;
 
     const std::string& FileName() const { return fileName_; }
@@ -23,18 +23,18 @@ public:
 
     virtual bool Execute() = 0;
 
-private:
+  private:
     std::string fileName_, filter_, initialDir_, title_, defaultExt_;
 };
 
 class TOpenDialog : public TFileDialog {
-public:
+  public:
     using TFileDialog::TFileDialog;
     bool Execute() override;
 };
 
 class TSaveDialog : public TFileDialog {
-public:
+  public:
     using TFileDialog::TFileDialog;
     bool Execute() override;
 };

@@ -8,11 +8,12 @@
 #include "platform/ui/Control.h"
 
 class TDirectoryListBox : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     const std::string& Directory() const { return directory_; }
-    // Moves the list to a folder; runs OnChange when the folder changes, from code as from the user.
+    // Moves the list to a folder; runs OnChange when the folder changes, from code as from the
+    // user.
     void SetDirectory(const std::string& directory);
     // The sub-folders of the current folder, sorted by name.
     std::vector<std::string> SubFolders() const;
@@ -22,14 +23,14 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     void ChangeDirectory(const std::string& directory, bool byUser);
 
     std::string directory_;
 };
 
 class TDriveComboBox : public TWinControl {
-public:
+  public:
     using TWinControl::TWinControl;
 
     std::vector<std::string> Drives() const;
@@ -45,7 +46,7 @@ public:
 
     TNotifyEvent OnChange;
 
-private:
+  private:
     void ChangeDrive(const std::string& drive, bool byUser);
 
     std::string drive_;

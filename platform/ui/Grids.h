@@ -16,7 +16,7 @@ struct TCellPaint {
 };
 
 class TStringGrid : public TWinControl {
-public:
+  public:
     TStringGrid(TWinControl* parent, std::string name);
 
     int ColCount() const { return colCount_; }
@@ -25,20 +25,38 @@ public:
     void SetRowCount(int count);
     int FixedCols() const { return fixedCols_; }
     int FixedRows() const { return fixedRows_; }
-    void SetFixedCols(int count) { fixedCols_ = count; Changed(); }
-    void SetFixedRows(int count) { fixedRows_ = count; Changed(); }
+    void SetFixedCols(int count) {
+        fixedCols_ = count;
+        Changed();
+    }
+    void SetFixedRows(int count) {
+        fixedRows_ = count;
+        Changed();
+    }
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
     int DefaultRowHeight() const { return defaultRowHeight_; }
-    void SetDefaultRowHeight(int height) { defaultRowHeight_ = height; Changed(); }
+    void SetDefaultRowHeight(int height) {
+        defaultRowHeight_ = height;
+        Changed();
+    }
 
     bool Editing() const { return editing_; }  // whether cells may be edited
-    void SetEditing(bool editing) { editing_ = editing; Changed(); }
+    void SetEditing(bool editing) {
+        editing_ = editing;
+        Changed();
+    }
     bool GridLines() const { return gridLines_; }
-    void SetGridLines(bool lines) { gridLines_ = lines; Changed(); }
+    void SetGridLines(bool lines) {
+        gridLines_ = lines;
+        Changed();
+    }
     TColor FixedColor() const { return fixedColor_; }
-    void SetFixedColor(TColor color) { fixedColor_ = color; Changed(); }
+    void SetFixedColor(TColor color) {
+        fixedColor_ = color;
+        Changed();
+    }
 
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
@@ -59,7 +77,7 @@ public:
     std::function<void(TObject* sender, int col, int row, TCellPaint& paint)> OnDrawCell;
     std::function<void(TObject* sender, int col, int row, std::string& mask)> OnGetEditMask;
 
-private:
+  private:
     int colCount_ = 5, rowCount_ = 5;
     int fixedCols_ = 1, fixedRows_ = 1;
     std::vector<int> colWidths_;

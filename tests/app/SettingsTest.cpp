@@ -98,7 +98,6 @@ class LoadSettingsTest : public ShellTest {
     std::string Enabled() { return AdvancedEnabled(Form()); }
 };
 
-
 TEST_F(LoadSettingsTest, AFileThatDoesNotCountChangesNothing) {
     struct Case {
         const char* what;

@@ -10,7 +10,7 @@
 namespace {
 
 class VertexListFromWindow : public ShellTest {
-protected:
+  protected:
     // A list of 15000 vertices in the file format: count, then three coordinates each.
     void WriteList(const std::string& name) {
         WavefrontOBJ mesh;

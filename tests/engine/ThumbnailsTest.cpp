@@ -13,9 +13,7 @@ namespace {
 
 class ThumbnailsTest : public ::testing::Test {
   protected:
-    ThumbnailsTest() {
-        folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", "");
-    }
+    ThumbnailsTest() { folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", ""); }
     WorkingFolder folder_;
     RecordingReports recorder_;
     ReportSink reports_ = recorder_.Reports();

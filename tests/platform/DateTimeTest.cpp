@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"RoundsToTheNearestMillisecond", 1.0006, {0, 0, 1, 1}},
                       DecodeCase{"RoundsUpIntoTheNextSecond", 59.9996, {0, 1, 0, 0}},
                       DecodeCase{"RoundsUpIntoTheNextDay", 86399.9996, {0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<DecodeCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    [](const ::testing::TestParamInfo<DecodeCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST(DateTimeTest, DecodesTheTimeOfDayOfADate) {
     // 1 January 2024, 13:45:30.250 as days since the platform's day zero.

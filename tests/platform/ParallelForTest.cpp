@@ -44,8 +44,9 @@ TEST_P(ParallelForTest, TheFirstFailureInIndexOrderIsRethrownAfterAllRanges) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, ParallelForTest, testing::Values(1, 0, 3),
                          [](const auto& paramInfo) {
-                             return paramInfo.param == 0 ? std::string("AllCores")
-                                                    : std::to_string(paramInfo.param) + "Threads";
+                             return paramInfo.param == 0
+                                        ? std::string("AllCores")
+                                        : std::to_string(paramInfo.param) + "Threads";
                          });
 
 }  // namespace

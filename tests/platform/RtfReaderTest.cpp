@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"PlainTextFile", "Line one\r\nLine two\rthree\n", "Line one\nLine two\nthree\n"},
         PlainCase{"PlainTextCodePage", "Caf\xE9", "Caf\xC3\xA9"},
         PlainCase{"PlainTextUtf8Kept", "Caf\xC3\xA9", "Caf\xC3\xA9"}, PlainCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<PlainCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    [](const ::testing::TestParamInfo<PlainCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TextStyle Style(bool bold, bool italic, bool underline, double size, RgbColour colour = {}) {
     TextStyle style;

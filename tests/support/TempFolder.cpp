@@ -1,9 +1,9 @@
 #include "tests/support/TempFolder.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/Path.h"
 
@@ -21,4 +21,6 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(native_, ec);
 }
 
-std::string TempFolder::Path() const { return platform::FromNativePath(native_); }
+std::string TempFolder::Path() const {
+    return platform::FromNativePath(native_);
+}

@@ -3,17 +3,17 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Native() const { return native_; }  // with '/'
-    std::string Path() const;                                // Windows form, with '\'
+    std::string Path() const;                              // Windows form, with '\'
     // The Windows-form path of a file or folder in it ('\' between the names of relative).
     std::string PathOf(const std::string& relative) const { return Path() + "\\" + relative; }
 
-private:
+  private:
     std::string native_;
 };
