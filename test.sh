@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a plain build, then one with ASan and UBSan; then
-# every fuzz target for a short while on its corpus (when clang is there).
+# Checks the format, then builds and runs the whole test suite twice: a plain build, then one with
+# ASan and UBSan; then every fuzz target for a short while on its corpus (when clang is there).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 jobs=$(nproc)
 
 run_suite() {

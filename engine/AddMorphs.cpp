@@ -102,7 +102,7 @@ bool LoadMeshes(AddMorphsRun& run) {
     run.reports.ShowStatus("Loading source figure template.");
     run.base.LoadVertexList(run.from.vertexListPath,
                             {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
-                         .quality = run.choices.qualityRow},
+                             .quality = run.choices.qualityRow},
                             run.reports);
     if (run.base.vertices.empty())
         return Stop(run.reports, "Aborting conversion: could not load base figure object",
@@ -151,16 +151,15 @@ bool AddOneMorph(AddMorphsRun& run, WavefrontOBJ& morphed, const WavefrontOBJ& f
                     "Aborting conversion: could not read back morphed clothing " + run.tempPath,
                     "Could not read morphed clothing file: " + platform::ShownPath(run.tempPath));
     std::vector<std::string> groupsWithoutActor;
-    const std::string refused =
-        run.clothingTree.AddMorph(clothing, moved, link.name, run.figureNum,
-                                  {.addBodyDial = link.addBodyDial,
-                                   .linkToParameter = link.linkToParameter,
-                                   .linkActor = link.actor,
-                                   .linkParameterName = link.parameter,
-                                   .linkFactor = link.factor,
-                                   .linkToBody = true,
-                                   .computeDifferences = true},
-                                  &groupsWithoutActor, run.reports);
+    const std::string refused = run.clothingTree.AddMorph(clothing, moved, link.name, run.figureNum,
+                                                          {.addBodyDial = link.addBodyDial,
+                                                           .linkToParameter = link.linkToParameter,
+                                                           .linkActor = link.actor,
+                                                           .linkParameterName = link.parameter,
+                                                           .linkFactor = link.factor,
+                                                           .linkToBody = true,
+                                                           .computeDifferences = true},
+                                                          &groupsWithoutActor, run.reports);
     if (!refused.empty()) {
         const std::string message = "Could not add the morph \"" + link.name + "\" to " +
                                     platform::ShownPath(run.chosen.outputCr2Path) + ": " + refused;

@@ -128,7 +128,8 @@ bool LoadTemplate(ConversionRun& run, WavefrontOBJ& mesh, const FigureInfo& figu
     Status(run, texts.status);
     mesh.LoadVertexList(figure.vertexListPath,
                         {.includeHeadHandsFeet = run.choices.includeHeadHandsFeet,
-                         .quality = run.choices.qualityRow}, run.reports);
+                         .quality = run.choices.qualityRow},
+                        run.reports);
     if (mesh.vertices.empty())
         return Stop(run.reports, texts.abortLog, texts.error);
     Log(run, texts.loadedLog);

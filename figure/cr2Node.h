@@ -119,12 +119,9 @@ class cr2Node {
                                        const ReportSink& reports = {});
     // AddMorph with the morph mesh read from an OBJ file; "Error opening morph file <path>"
     // when the file gives no vertices.
-    [[nodiscard]] std::string AddMorphFromObjFile(const WavefrontOBJ& baseMesh,
-                                                  const std::string& morphPath,
-                                                  const std::string& morphName,
-                                                  std::int32_t figureNumber,
-                                                  const AddMorphOptions& options,
-                                                  const ReportSink& reports = {});
+    [[nodiscard]] std::string AddMorphFromObjFile(
+        const WavefrontOBJ& baseMesh, const std::string& morphPath, const std::string& morphName,
+        std::int32_t figureNumber, const AddMorphOptions& options, const ReportSink& reports = {});
     // Adds the deltas of every "targetGeom <morphName>" below this node to moved, each vertex
     // only while it still sits at its baseMesh position (so the first delta in tree order wins).
     // baseMesh's groupVertices give the body parts' vertex lists. Needs valid parent links (a

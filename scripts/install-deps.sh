@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing and running Fitloom need, when any is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libtinyobjloader-dev libnanoflann-dev libtbb-dev fp-utils xchm xdg-utils clang-14 libclang-rt-14-dev)
+          libtinyobjloader-dev libnanoflann-dev libtbb-dev fp-utils xchm xdg-utils clang-14 libclang-rt-14-dev
+          clang-format)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
