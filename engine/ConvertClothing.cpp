@@ -12,7 +12,6 @@
 #include "engine/ScaleMesh.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
-#include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Exceptions.h"
 
@@ -261,14 +260,11 @@ bool MorphToTarget(ConversionRun& run) {
         return Stop(run.reports, "Error while morphing clothing to intermediate figure: " + error,
                     error);
     Log(run, "Clothing morphed to intermediate figure");
-    // The mesh the output .obj gives back, made in memory where that is exact.
-    const bool taken = TakeAsReadBack(run.clothing.mesh);
 
     Status(run, "Loading fix morphs.");
     const WavefrontOBJ fixDeltas = FixMorphDeltas(run);
     Log(run, "Fix morphs loaded");
-    if (!taken)
-        ReloadClothing(run.clothing.mesh, run.outputObjPath, run.reports);
+    TakeWrittenClothing(run.clothing.mesh, run.outputObjPath, run.reports);
     Log(run, "Clothing reloaded");
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to target figure...");

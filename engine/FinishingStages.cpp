@@ -17,9 +17,17 @@ void ReloadClothing(WavefrontOBJ& clothing, const std::string& path, const Repor
     clothing.Load(path, false, reports);
 }
 
+void TakeWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
+                         const ReportSink& reports) {
+    if (!TakeAsReadBack(clothing))
+        ReloadClothing(clothing, path, reports);
+}
+
 void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
                            const FinishingState& state, const ReportSink& reports) {
-    if (!state.outputHoldsClothing || !TakeAsReadBack(clothing))
+    if (state.outputHoldsClothing)
+        TakeWrittenClothing(clothing, path, reports);
+    else
         ReloadClothing(clothing, path, reports);
 }
 

@@ -171,7 +171,11 @@ double WeldTolerance(const std::string& weldAmountText);
 // The clothing mesh emptied (filters kept) and read again from path.
 void ReloadClothing(WavefrontOBJ& clothing, const std::string& path,
                     const ReportSink& reports = {});
-// The same where the output .obj at path holds the clothing (state.outputHoldsClothing): the mesh
-// the file gives back, made in memory where that is exact (TakeAsReadBack), else read.
+// The clothing as the .obj at path, which was just written from it, gives it back: made in memory
+// where that is exact (TakeAsReadBack), else read.
+void TakeWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
+                         const ReportSink& reports = {});
+// TakeWrittenClothing where the output .obj holds the clothing (state.outputHoldsClothing), else
+// ReloadClothing.
 void ReloadWrittenClothing(WavefrontOBJ& clothing, const std::string& path,
                            const FinishingState& state, const ReportSink& reports = {});

@@ -67,8 +67,7 @@ std::optional<std::vector<Vector>> VerticesAsReadBack(const WavefrontOBJ& mesh) 
         return std::nullopt;
     std::vector<Vector> vertices;
     vertices.reserve(mesh.vertices.size());
-    for (const Vector& v : mesh.vertices)
-        vertices.emplace_back(AsReadBack(v.x), AsReadBack(v.y), AsReadBack(v.z));
+    for (const Vector& v : mesh.vertices) vertices.push_back(AsReadBack(v));
     return vertices;
 }
 
