@@ -77,10 +77,10 @@ std::optional<std::string> ChooseOutputObjPath(TMainForm& form, const std::strin
                                toFigureName, objFileName);
 }
 
-std::string OutputGeometryPath(const std::string& toFigureName, const std::string& objFileName,
-                               const std::string& outputObjPath) {
-    return OutputGeometryPath(AdvancedOptionsOf(SettingsForm), toFigureName, objFileName,
-                              outputObjPath);
+std::string OutputGeometryPath(const std::string& runtimeFolder, const std::string& toFigureName,
+                               const std::string& objFileName, const std::string& outputObjPath) {
+    return OutputGeometryPath(AdvancedOptionsOf(SettingsForm), runtimeFolder, toFigureName,
+                              objFileName, outputObjPath);
 }
 
 int TemplateVariantNumber(const TMainForm& form) {

@@ -37,8 +37,8 @@ std::optional<std::string> ChooseOutputCr2Path(TMainForm& form, const std::strin
 std::optional<std::string> ChooseOutputObjPath(TMainForm& form, const std::string& runtimeFolder,
                                                const std::string& toFigureName,
                                                const std::string& objFileName);
-std::string OutputGeometryPath(const std::string& toFigureName, const std::string& objFileName,
-                               const std::string& outputObjPath);
+std::string OutputGeometryPath(const std::string& runtimeFolder, const std::string& toFigureName,
+                               const std::string& objFileName, const std::string& outputObjPath);
 // The target template variant from "Include head, hands, feet", "No spherical falloff zones"
 // and "Skirt".
 int TemplateVariantNumber(const TMainForm& form);

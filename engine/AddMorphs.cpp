@@ -257,6 +257,16 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
     return true;
 }
 
+// The written figure names the mesh the user located in place of the one its file named.
+void NameLocatedMesh(AddMorphsRun& run) {
+    if (!run.clothing.located)
+        return;
+    const std::string geometry = GeometryPathOfMesh(run.chosen.runtimeFolder, run.clothing.objPath);
+    run.reports.LogLine("Object path to save to cr2 file: ");
+    run.reports.LogLine("\t" + geometry);
+    run.clothingTree.SetFigureResFile(geometry);
+}
+
 }  // namespace
 
 void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
@@ -274,5 +284,6 @@ void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
         return;
     if (choices.addJointControlledMorphs && !AddJointControlledMorphs(run))
         return;
+    NameLocatedMesh(run);
     SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing);
 }

@@ -1,17 +1,26 @@
 #pragma once
 // The path and file-name rules of a clothing conversion. All paths are Windows paths with '\',
-// joined by plain concatenation: no separator is added or removed and no comparison ignores
-// case. These functions only compute text; the choices that read the windows are in
+// joined by plain concatenation: no separator is added or removed. Only the runtime folder's
+// match ignores case and separator kind, as the file layer does. These functions compute text
+// (FindClothingMeshPath alone looks at the disk); the choices that read the windows are in
 // engine/OutputPaths.h and the thumbnail copies in engine/Thumbnails.h.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 class cr2Node;
 
-// The index of the last entry of runtimes that is a prefix of clothingPath (exact bytes; the
-// character after the match is not looked at), or -1 when none is. An empty entry names no
-// folder and never matches.
+// The index of the last entry of runtimes that holds clothingPath, or -1 when none does. An
+// entry holds a path that begins with it and goes on with a separator (or ends there), compared
+// ignoring case and with '\' and '/' alike, so "C:\Poser" does not hold "C:\Poser 5\..." and
+// "C:\POSER\" does hold "C:\Poser\...". An empty entry names no folder and never matches.
 int FindRuntimeFolder(const std::vector<std::string>& runtimes, const std::string& clothingPath);
+
+// How many characters of path the runtime folder takes when it holds path (as FindRuntimeFolder
+// matches), or nullopt when it does not.
+std::optional<std::size_t> RuntimeFolderLength(const std::string& runtimeFolder,
+                                               const std::string& path);
 
 // path with extension (e.g. ".cr2") appended unless its last four characters are exactly it.
 std::string WithExtension(const std::string& path, const std::string& extension);
@@ -36,10 +45,13 @@ struct ClothingMeshPath {
 
 // geometryPath in backslash form as the figure reader gives it: with no ':' it lies in the
 // runtime folder (runtimeFolder + geometryPath), with one it is a full drive path taken as it
-// stands. An empty geometry path gives the runtime folder and an empty file name.
+// stands. A rooted line ("\..." in the figure file) that names no file in the runtime folder
+// names the file at its full path, as a written figure names a mesh outside every runtime;
+// neither may climb out with "..". An empty geometry path gives the runtime folder and an empty
+// file name.
 ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder,
                                       const std::string& geometryPath,
-                                      const std::string& objFileName);
+                                      const std::string& objFileName, bool rooted = false);
 ClothingMeshPath FindClothingMeshPath(const std::string& runtimeFolder, const cr2Node& clothing);
 
 // The debug-log line of a run whose mesh path is the runtime folder itself: the figure file's
@@ -57,6 +69,11 @@ std::string TargetTemplatePath(const std::string& toFigureFolder, int variantNum
 // colon path, ":Runtime:geometries:!Converted:" + toFigureName + " - " + objFileName.
 std::string DefaultOutputGeometryPath(const std::string& toFigureName,
                                       const std::string& objFileName);
+
+// The geometry path a written figure file names the mesh at meshPath by, so that the figure
+// reader (FindClothingMeshPath) and Poser find it again: inside the runtime folder its colon path
+// from there (":Runtime:geometries:..."), elsewhere the full path as it stands.
+std::string GeometryPathOfMesh(const std::string& runtimeFolder, const std::string& meshPath);
 
 // dataFolder + "\figures\" + toFigureFolder + "\groups.txt" and "\skirt_bones.obj".
 std::string BodyGroupFilePath(const std::string& toFigureFolder);

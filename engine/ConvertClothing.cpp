@@ -135,10 +135,21 @@ bool LoadTemplate(ConversionRun& run, WavefrontOBJ& mesh, const FigureInfo& figu
     return true;
 }
 
+// A located mesh names the default output mesh after its own file.
+void NameOutputAfterLocatedMesh(ConversionRun& run) {
+    if (!run.clothing.located || run.choices.advanced.overrideObjPath)
+        return;
+    run.outputObjPath =
+        DefaultOutputObjPath(run.chosen.runtimeFolder, run.to->name, run.clothing.objFileName);
+    Log(run, "Output object file name: ");
+    Log(run, "\t" + run.outputObjPath);
+}
+
 // The clothing mesh and the three templates.
 bool LoadMeshes(ConversionRun& run) {
     if (!LoadClothingMesh(run.reports, run.dialogs, run.choices.batchMode, run.clothing))
         return false;
+    NameOutputAfterLocatedMesh(run);
     return LoadTemplate(run, run.sourceTemplate, *run.from,
                         {.status = "Loading source figure template.",
                          .abortLog = "Aborting conversion: could not load base figure object",
@@ -292,8 +303,9 @@ bool FinishAndSave(ConversionRun& run) {
     if (!stageError.empty())
         return Stop(run.reports, "Aborting conversion: " + stageError, stageError);
 
-    const std::string geometry = OutputGeometryPath(run.choices.advanced, run.to->name,
-                                                    run.clothing.objFileName, run.outputObjPath);
+    const std::string geometry =
+        OutputGeometryPath(run.choices.advanced, run.chosen.runtimeFolder, run.to->name,
+                           run.clothing.objFileName, run.outputObjPath);
     Log(run, "Object path to save to cr2 file: ");
     Log(run, "\t" + geometry);
     run.targetTree.SetFigureResFile(geometry);

@@ -8,6 +8,6 @@
 // dataFolder + "\influences\" + figureName + " - " + objFileName + "_low", "_medium" or "_high"
 // for the quality rows 0, 1 and 2 (nothing for any other row) + "_noHHF" when head, hands and
 // feet are excluded + ".inf". objFileName is the geometry file name that the clothing .cr2 names,
-// extension included.
+// or that of the file the user located in its place, extension included.
 std::string InfluenceFilePath(const std::string& figureName, const std::string& objFileName,
                               int qualityRow, bool includeHeadHandsFeet);

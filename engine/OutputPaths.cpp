@@ -33,9 +33,10 @@ std::optional<std::string> ChooseOutputObjPath(const AdvancedOptions& options,
     return DefaultOutputObjPath(runtimeFolder, toFigureName, objFileName);
 }
 
-std::string OutputGeometryPath(const AdvancedOptions& options, const std::string& toFigureName,
-                               const std::string& objFileName, const std::string& outputObjPath) {
+std::string OutputGeometryPath(const AdvancedOptions& options, const std::string& runtimeFolder,
+                               const std::string& toFigureName, const std::string& objFileName,
+                               const std::string& outputObjPath) {
     if (options.overrideObjPath)
-        return outputObjPath;
+        return GeometryPathOfMesh(runtimeFolder, outputObjPath);
     return DefaultOutputGeometryPath(toFigureName, objFileName);
 }

@@ -18,14 +18,16 @@ std::optional<std::string> ChooseOutputCr2Path(const AdvancedOptions& options,
                                                const std::string& clothingFileName);
 
 // The same for the output mesh, with ".obj"; objFileName is the one the clothing figure file
-// names, even when the user located the mesh under another name.
+// names (a mesh the user locates later names the default after its own file).
 std::optional<std::string> ChooseOutputObjPath(const AdvancedOptions& options,
                                                const RunDialogs& dialogs,
                                                const std::string& runtimeFolder,
                                                const std::string& toFigureName,
                                                const std::string& objFileName);
 
-// The geometry path of the output figure file: the chosen output mesh path in full when the
-// output mesh is overridden, otherwise the default output mesh as a runtime colon path.
-std::string OutputGeometryPath(const AdvancedOptions& options, const std::string& toFigureName,
-                               const std::string& objFileName, const std::string& outputObjPath);
+// The geometry path of the output figure file: the default output mesh as a runtime colon path,
+// or when the output mesh is overridden, the chosen one as GeometryPathOfMesh names it (a colon
+// path inside the runtime folder, the full path elsewhere).
+std::string OutputGeometryPath(const AdvancedOptions& options, const std::string& runtimeFolder,
+                               const std::string& toFigureName, const std::string& objFileName,
+                               const std::string& outputObjPath);

@@ -50,6 +50,9 @@ bool LocateClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bo
                     kNoClothingMeshTopic);
     }
     clothing.objPath = *located;
+    clothing.located = true;
+    if (const std::string name = FileNameOfPath(clothing.objPath); !name.empty())
+        clothing.objFileName = name;
     reports.LogLine("\tNew clothing obj file location: ");
     reports.LogLine("\t\t" + clothing.objPath);
     LoadMesh(reports, clothing);

@@ -42,13 +42,15 @@ bool ChooseClothingAndOutputCr2(const ReportSink& reports, const RunDialogs& dia
 // The clothing mesh of a run, with the counts the final text gives.
 struct ClothingMesh {
     std::string objPath;      // where it is read from: the figure file's, or the one located
-    std::string objFileName;  // the name the figure file gives
+    std::string objFileName;  // names the outputs: the figure file's, or the located file's
+    bool located = false;     // the user located the mesh: the figure file's path was wrong
     WavefrontOBJ mesh;
     std::size_t vertexCount = 0, faceCount = 0;
 };
 
 // Reads the mesh at objPath; one that gives no vertices is located by the user once (not in
-// batch mode). False (stopped) when no mesh could be read.
+// batch mode), and the located file's name then names the outputs. False (stopped) when no mesh
+// could be read.
 bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool batchMode,
                       ClothingMesh& clothing);
 

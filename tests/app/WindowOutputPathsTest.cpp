@@ -78,7 +78,7 @@ TEST_P(OutputPathsTest, DefaultDialogOrBatchJob) {
     // The figure file names the chosen mesh in full, or the default one as a colon path.
     const bool chosen = c.useAdvanced && c.overrideBox;
     EXPECT_EQ(
-        OutputGeometryPath("Figure B", "Shirt.obj", obj.value_or("")),
+        OutputGeometryPath(kRuntime, "Figure B", "Shirt.obj", obj.value_or("")),
         chosen ? std::string(c.objPath) : ":Runtime:geometries:!Converted:Figure B - Shirt.obj");
 }
 

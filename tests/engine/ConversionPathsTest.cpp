@@ -2,28 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Globals.h"
 #include "figure/cr2Node.h"
+#include "platform/Path.h"
 #include "tests/figure/FigureTestFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-TEST(FindRuntimeFolderTest, TheLastExactPrefixWins) {
+TEST(FindRuntimeFolderTest, TheLastFolderThatHoldsTheClothingWins) {
     struct Case {
         std::vector<std::string> runtimes;
         const char* clothing;
         int index;
     };
-    const std::string shirt = "\\Runtime\\libraries\\character\\Shirts\\Shirt.cr2";
     const Case cases[] = {
-        // Both are prefixes: the later one is used, whichever it is.
+        // A folder holds only what lies below it: "C:\Poser" is not "C:\Poser 5".
         {{"C:\\Poser", "C:\\Poser 5"}, "C:\\Poser 5\\Runtime\\x.cr2", 1},
-        {{"C:\\Poser 5", "C:\\Poser"}, "C:\\Poser 5\\Runtime\\x.cr2", 1},
+        {{"C:\\Poser 5", "C:\\Poser"}, "C:\\Poser 5\\Runtime\\x.cr2", 0},
+        {{"C:\\Poser"}, "C:\\Poser 5\\Runtime\\x.cr2", -1},
+        {{"\\k\\runtime"}, "\\k\\runtime-old\\Runtime\\x.cr2", -1},
+        // Both hold it: the later one is used, whichever it is.
+        {{"C:\\Poser", "C:\\Poser\\Sub"}, "C:\\Poser\\Sub\\Runtime\\x.cr2", 1},
+        {{"C:\\Poser\\Sub", "C:\\Poser"}, "C:\\Poser\\Sub\\Runtime\\x.cr2", 1},
         {{"C:\\Poser"}, "C:\\Poser\\Runtime\\x.cr2", 0},
-        {{"c:\\poser"}, "C:\\Poser\\Runtime\\x.cr2", -1},                           // case differs
+        // Case and separator kind do not count, nor a closing separator.
+        {{"c:\\poser"}, "C:\\Poser\\Runtime\\x.cr2", 0},
+        {{"\\k\\RUNTIME"}, "\\k\\runtime\\Runtime\\x.cr2", 0},
+        {{"/k/runtime/"}, "\\k\\runtime\\Runtime\\x.cr2", 0},
+        {{"C:\\Poser\\\\"}, "C:\\Poser/Runtime/x.cr2", 0},
+        {{"\\"}, "\\k\\Runtime\\x.cr2", 0},  // the disk's root
+        {{"\\"}, "k\\Runtime\\x.cr2", -1},
         {{"C:\\Poser\\Runtime\\x.cr2 and more"}, "C:\\Poser\\Runtime\\x.cr2", -1},  // longer
         {{"C:\\Poser"}, "", -1},  // no clothing chosen
         {{}, "C:\\Poser\\Runtime\\x.cr2", -1},
@@ -105,6 +119,10 @@ TEST(FindClothingMeshPathTest, ReadsTheGeometryLineOfTheClothingFigureFile) {
         {"figureResFile \"E:\\Meshes\\b.obj\"\n", "E:\\Meshes\\b.obj", "b.obj"},
         {"figureResFile :Runtime:..:..:b.obj\n", "D:\\P5", "b.obj"},
         {"", "D:\\P5", ""},
+        {"figureResFile \"Runtime/Geometries/A/b.obj\"  \n",
+         "D:\\P5\\Runtime\\Geometries\\A\\b.obj", "b.obj"},
+        {"figureResFile Runtime/../../b.obj\t\n", "D:\\P5", "b.obj"},
+        {"figureResFile \\Runtime\\sub/../../b.obj\n", "D:\\P5", "b.obj"},
     };
     FigureTestFolder folder;
     for (const Case& c : cases) {
@@ -118,6 +136,70 @@ TEST(FindClothingMeshPathTest, ReadsTheGeometryLineOfTheClothingFigureFile) {
         EXPECT_EQ(mesh.objPath, c.objPath) << c.geometryLine;
         EXPECT_EQ(mesh.objFileName, c.objFileName) << c.geometryLine;
     }
+}
+
+// A rooted line names its file in full when the runtime folder holds no such file, as a figure
+// written with its mesh outside every runtime does; it climbs out with ".." no more than before.
+TEST(FindClothingMeshPathTest, ARootedLineNamesAFullPathWhenTheRuntimeHasNoSuchFile) {
+    FigureTestFolder folder;
+    const auto put = [](const std::string& path) {
+        std::filesystem::create_directories(
+            std::filesystem::path(platform::ToNativePath(path)).parent_path());
+        WriteFile(path, "v 0 0 0\n");
+        return path;
+    };
+    const std::string runtimeFolder = folder.PathOf("rt");
+    const std::string outside = put(folder.PathOf("out\\b.obj"));
+    const std::string inBoth = put(folder.PathOf("in\\b.obj"));
+    put(runtimeFolder + inBoth);
+    std::string colonPath = outside;
+    std::replace(colonPath.begin(), colonPath.end(), '\\', ':');
+    struct Case {
+        std::string geometryLine;
+        std::string objPath;
+    };
+    const Case cases[] = {
+        {"figureResFile \"" + outside + "\"", outside},
+        {"figureResFile " + outside + " ", outside},
+        // The runtime folder's file comes first, as it always has.
+        {"figureResFile \"" + inBoth + "\"", runtimeFolder + inBoth},
+        // A colon path lies in the runtime folder whatever the disk holds.
+        {"figureResFile " + colonPath, runtimeFolder + outside},
+        {"figureResFile \"" + folder.PathOf("out\\..\\out\\b.obj") + "\"", runtimeFolder},
+        {"figureResFile \"" + folder.PathOf("gone.obj") + "\"",
+         runtimeFolder + folder.PathOf("gone.obj")},
+    };
+    for (const Case& c : cases) {
+        cr2Node clothing;
+        std::string error;
+        ASSERT_TRUE(clothing.LoadCr2File(
+            folder.Write("c.cr2", "{\n" + c.geometryLine + "\nactor hip:1\n{\n}\n}\n"), error))
+            << error;
+        EXPECT_EQ(FindClothingMeshPath(runtimeFolder, clothing).objPath, c.objPath)
+            << c.geometryLine;
+    }
+}
+
+TEST(GeometryPathOfMeshTest, TheRuntimesColonPathInsideItTheFullPathElsewhere) {
+    struct Case {
+        const char* runtimeFolder;
+        const char* meshPath;
+        const char* geometryPath;
+    };
+    const Case cases[] = {
+        {"C:\\Poser", "C:\\Poser\\Runtime\\geometries\\Mine\\b.obj",
+         ":Runtime:geometries:Mine:b.obj"},
+        {"\\k\\RUNTIME\\", "\\k\\runtime\\Runtime\\b.obj", ":Runtime:b.obj"},
+        {"C:\\Poser", "C:\\Out\\b.obj", "C:\\Out\\b.obj"},
+        {"C:\\Poser", "C:\\Poser 5\\Runtime\\b.obj", "C:\\Poser 5\\Runtime\\b.obj"},
+        {"\\k\\rt", "\\k\\out\\b.obj", "\\k\\out\\b.obj"},
+        // What a colon path cannot say, the full path does.
+        {"\\k\\rt", "\\k\\rt\\Runtime\\a:b.obj", "\\k\\rt\\Runtime\\a:b.obj"},
+        {"\\k\\rt", "\\k\\rt\\Runtime\\..\\..\\b.obj", "\\k\\rt\\Runtime\\..\\..\\b.obj"},
+        {"\\k\\rt", "\\k\\rt", "\\k\\rt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GeometryPathOfMesh(c.runtimeFolder, c.meshPath), c.geometryPath) << c.meshPath;
 }
 
 TEST(HasParentFolderComponentTest, OnlyAWholeComponentCounts) {

@@ -41,6 +41,11 @@ TEST(OutputPathChoice, TheDialogsAnswerOnlyForAnOverriddenPath) {
         {"Defaults", false, "C:\\Out\\shirt", kDefaultCr2, kDefaultObj, kDefaultGeometry, 0},
         {"Chosen", true, "C:\\Out\\shirt", "C:\\Out\\shirt.cr2", "C:\\Out\\shirt.obj",
          "C:\\Out\\shirt.obj", 2},
+        // Inside the runtime folder the figure file names the chosen mesh by its colon path.
+        {"ChosenInTheRuntime", true, "C:\\Poser\\Runtime\\geometries\\Mine\\shirt",
+         "C:\\Poser\\Runtime\\geometries\\Mine\\shirt.cr2",
+         "C:\\Poser\\Runtime\\geometries\\Mine\\shirt.obj", ":Runtime:geometries:Mine:shirt.obj",
+         2},
         {"ChosenWithTheExtension", true, "C:\\Out\\shirt.cr2", "C:\\Out\\shirt.cr2",
          "C:\\Out\\shirt.cr2.obj", "C:\\Out\\shirt.cr2.obj", 2},
         {"Cancelled", true, std::nullopt, std::nullopt, std::nullopt, "", 2},
@@ -58,7 +63,8 @@ TEST(OutputPathChoice, TheDialogsAnswerOnlyForAnOverriddenPath) {
         EXPECT_EQ(obj, c.obj);
         EXPECT_EQ(scripted.asked, c.asked);
         if (obj) {
-            EXPECT_EQ(OutputGeometryPath(options, "Figure B", "Shirt.obj", *obj), c.geometry);
+            EXPECT_EQ(OutputGeometryPath(options, kRuntime, "Figure B", "Shirt.obj", *obj),
+                      c.geometry);
         }
     }
 }
