@@ -2,7 +2,7 @@
 // 4 by 4): both modes of GetInfluences without a file, on one thread beside the literal
 // references and an exact k-d tree search, and on every core beside themselves on one thread
 // and beside the k-d tree search on as many threads; and reading the saved influence file beside
-// a plain line copy.
+// a plain line copy, and the check of the meshes that a read begins with beside the read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "bench/Ratio.h"
 #include "engine/GetInfluences.h"
+#include "engine/InfluenceCheck.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "platform/ParallelFor.h"
@@ -245,9 +246,12 @@ const std::string& InfluenceFilePath() {
             (std::filesystem::temp_directory_path() / "fitloom-bench-influences.inf").string();
         InfluenceTable table;
         ComputeInfluencesByScan(Data().figure, Data().shirt, table, ReportSink{});
-        if (!WriteInfluenceFile(platform::FromNativePath(native), table))
+        const std::string windowsPath = platform::FromNativePath(native);
+        if (!WriteInfluenceFile(windowsPath, table) ||
+            !WriteInfluenceCheck(InfluenceCheckPath(windowsPath),
+                                 InfluenceCheckText(Data().figure, Data().shirt)))
             std::fprintf(stderr, "could not write %s\n", native.c_str());
-        return platform::FromNativePath(native);
+        return windowsPath;
     }();
     return path;
 }
@@ -291,10 +295,21 @@ void BM_InfWrite(benchmark::State& state) {
     state.SetLabel(FileLabel());
 }
 
+// What every read adds: the hash of both meshes' positions.
+void BM_InfCheck(benchmark::State& state) {
+    const Meshes& data = Data();
+    for (auto _ : state) benchmark::DoNotOptimize(InfluenceCheckText(data.figure, data.shirt));
+    state.SetLabel(Counts());
+}
+
 BENCHMARK(BM_InfRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_InfLineCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InfWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 const bool kReadRatio =
     RegisterRatio("inf_read_vs_copy", "BM_InfLineCopy/iterations:5", "BM_InfRead/iterations:5");
+// Above 1: the check costs that fraction's inverse of a cached read.
+const bool kCheckRatio =
+    RegisterRatio("inf_read_vs_check", "BM_InfRead/iterations:5", "BM_InfCheck/iterations:20");
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Morph transfer: each chosen morph of the clothing's figure file becomes per-vertex deltas in
 // the clothing's own frame (neither scaled nor morphed).
+#include <algorithm>
+
 #include "engine/FinishingStages.h"
 #include "figure/cr2Node.h"
 
@@ -34,12 +36,29 @@ std::string CheckTransferMorphs(const cr2Node& clothingTree,
 namespace {
 
 WavefrontOBJ MorphDeltas(const cr2Node& clothingTree, const std::string& name,
-                         const WavefrontOBJ& clothing) {
+                         const WavefrontOBJ& clothing,
+                         std::vector<std::string>& partsWithoutGroup) {
     WavefrontOBJ deltas = clothing;
-    clothingTree.ApplyMorph(name, clothing, deltas);
+    clothingTree.ApplyMorph(name, clothing, deltas, &partsWithoutGroup);
     for (std::size_t v = 0; v < clothing.vertices.size(); ++v)
         deltas.vertices[v] = deltas.vertices[v] - clothing.vertices[v];
     return deltas;
+}
+
+bool MovesAnything(const WavefrontOBJ& deltas) {
+    return std::any_of(deltas.vertices.begin(), deltas.vertices.end(),
+                       [](const Vector& delta) { return !(delta == zeroVector); });
+}
+
+// A mesh grouped otherwise than the clothing's actors takes none of their deltas; say so.
+std::string DroppedDeltasLine(const std::string& name, const std::vector<std::string>& parts,
+                              bool carried) {
+    std::string line = "\tThe morph \"" + name + "\" found no group";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        line += (i == 0 ? " \"" : ", \"") + parts[i] + "\"";
+    line += " in the clothing mesh; ";
+    line += carried ? "its deltas there were dropped." : "it was not carried.";
+    return line;
 }
 
 }  // namespace
@@ -52,8 +71,12 @@ void TransferMorphs(const ReportSink& reports, const cr2Node& clothingTree,
     reports.ShowStatus("Reading clothing morphs...");
     reports.LogLine("Reading clothing morphs...");
     ForEachSelectedMorph(reports, state, [&](std::size_t i) {
-        state.deltas[state.morphNames[i]] =
-            MorphDeltas(clothingTree, state.morphNames[i], clothing);
+        const std::string& name = state.morphNames[i];
+        std::vector<std::string> partsWithoutGroup;
+        WavefrontOBJ& deltas = state.deltas[name];
+        deltas = MorphDeltas(clothingTree, name, clothing, partsWithoutGroup);
+        if (!partsWithoutGroup.empty())
+            reports.LogLine(DroppedDeltasLine(name, partsWithoutGroup, MovesAnything(deltas)));
     });
 }
 

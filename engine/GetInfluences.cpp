@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/InfluenceBound.h"
+#include "engine/InfluenceCheck.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
@@ -60,9 +61,40 @@ std::string ReadInfluences(std::istream& file, const std::vector<Vector>& figure
     return "";
 }
 
-std::string Calculate(const std::string& path, const std::vector<Vector>& figure,
-                      const std::vector<Vector>& clothing, InfluenceTable& influences,
-                      bool saveInfluences, bool fasterAlgorithm, const ReportSink& reports) {
+// Why the file at path is not for these meshes (its check file is missing or names others), or
+// "".
+std::string StaleReason(const std::string& path, const std::string& check) {
+    const std::string written = ReadInfluenceCheck(InfluenceCheckPath(path));
+    if (written.empty())
+        return "it has no check file";
+    if (written != check)
+        return "it was calculated for other meshes";
+    return "";
+}
+
+// The influences folder is made again when it has been removed, as the output folders are.
+void MakeFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    if (slash != std::string::npos && slash > 0 &&
+        !platform::DirectoryExists(path.substr(0, slash)))
+        platform::CreateFolder(path.substr(0, slash));
+}
+
+bool SaveInfluences(const std::string& path, const std::string& check,
+                    const InfluenceTable& influences) {
+    // The old check goes first: a save cut short leaves an influence file without one, which is
+    // never read, rather than new influences beside the old meshes' check.
+    const std::string checkPath = InfluenceCheckPath(path);
+    if (platform::FileExists(checkPath))
+        platform::RemoveFile(checkPath);
+    MakeFolderOf(path);
+    return WriteInfluenceFile(path, influences) && WriteInfluenceCheck(checkPath, check);
+}
+
+std::string Calculate(const std::string& path, const std::string& check,
+                      const std::vector<Vector>& figure, const std::vector<Vector>& clothing,
+                      InfluenceTable& influences, bool saveInfluences, bool fasterAlgorithm,
+                      const ReportSink& reports) {
     if (std::string error = CheckMeshes(figure, clothing); !error.empty()) {
         reports.LogLine("\t" + error);
         return error;
@@ -83,7 +115,7 @@ std::string Calculate(const std::string& path, const std::vector<Vector>& figure
     reports.LogLine("\tDone calculating influences");
     if (saveInfluences) {
         // Only a complete file is ever found by a later run.
-        if (WriteInfluenceFile(path, influences)) {
+        if (SaveInfluences(path, check, influences)) {
             reports.LogLine("Done writing influences to file.");
         } else {
             reports.LogLine("Could not write influences to file.");
@@ -98,7 +130,12 @@ std::string GetInfluences(const std::string& influenceFilePath,
                           const std::vector<Vector>& figureVertices,
                           const std::vector<Vector>& clothingVertices, InfluenceTable& influences,
                           bool saveInfluences, bool fasterAlgorithm, const ReportSink& reports) {
-    if (std::ifstream file = OpenFile(influenceFilePath); file.good()) {
+    const std::string check = InfluenceCheckText(figureVertices, clothingVertices);
+    if (std::ifstream file = OpenFile(influenceFilePath); !file.good()) {
+        reports.LogLine("\tNo influences file found. Calculating...");
+    } else if (std::string stale = StaleReason(influenceFilePath, check); !stale.empty()) {
+        reports.LogLine("\tInfluences file not used: " + stale + ". Calculating...");
+    } else {
         reports.LogLine("\tInfluences file found. Reading...");
         reports.ShowStatus("Reading influence file.");
         std::string why =
@@ -108,9 +145,7 @@ std::string GetInfluences(const std::string& influenceFilePath,
             return "";
         }
         reports.LogLine("\tInfluences file not used: " + why + ". Calculating...");
-    } else {
-        reports.LogLine("\tNo influences file found. Calculating...");
     }
-    return Calculate(influenceFilePath, figureVertices, clothingVertices, influences,
+    return Calculate(influenceFilePath, check, figureVertices, clothingVertices, influences,
                      saveInfluences, fasterAlgorithm, reports);
 }

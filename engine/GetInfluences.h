@@ -1,7 +1,8 @@
 #pragma once
 // The influence table of a clothing mesh against a figure template: read from its influence
-// file when that fits the meshes, else computed (by the grid when fasterAlgorithm, else by the
-// full scan) and, when saveInfluences, written to that file.
+// file when the check file beside it holds these meshes' hash and the file fits them, else
+// computed (by the grid when fasterAlgorithm, else by the full scan) and, when saveInfluences,
+// written to that file with its check file (the influences folder made again when missing).
 #include <string>
 #include <vector>
 

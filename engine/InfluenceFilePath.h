@@ -1,8 +1,9 @@
 #pragma once
 // Where the influences of a clothing mesh against a source figure's template are cached. The
-// name holds no target figure and nothing of the meshes' contents: one file serves every target
+// name holds no target figure and nothing of the meshes' contents: one path serves every target
 // figure and both pipelines for that source figure, clothing mesh file name, quality and
-// head-hands-feet choice.
+// head-hands-feet choice; the check file beside it (engine/InfluenceCheck.h) says which meshes
+// the file holds.
 #include <string>
 
 // dataFolder + "\influences\" + figureName + " - " + objFileName + "_low", "_medium" or "_high"

@@ -126,9 +126,10 @@ class cr2Node {
     // only while it still sits at its baseMesh position (so the first delta in tree order wins).
     // baseMesh's groupVertices give the body parts' vertex lists. Needs valid parent links (a
     // freshly loaded tree). Delta numbers are read with either decimal separator; one that does
-    // not read throws platform::EConvertError.
-    void ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
-                    WavefrontOBJ& moved) const;
+    // not read throws platform::EConvertError. partsWithoutGroup, when given, gets each body part
+    // (once, in tree order) whose delta lines were dropped because baseMesh has no such group.
+    void ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh, WavefrontOBJ& moved,
+                    std::vector<std::string>* partsWithoutGroup = nullptr) const;
     // "" when every delta line ApplyMorph would read for morphName reads; else the reason, naming
     // the morph and the text that is not a number.
     std::string CheckMorphDeltas(const std::string& morphName) const;

@@ -110,7 +110,8 @@ void ApplyDeltaLine(DeltaLineReader& reader, const std::string& line,
         moved.vertices[vertex] += delta;
 }
 
-void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, WavefrontOBJ& moved) {
+void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, WavefrontOBJ& moved,
+                      std::vector<std::string>* partsWithoutGroup) {
     const cr2Node* deltas = target.FindChild("deltas", 1, true);
     if (!deltas)
         return;
@@ -119,10 +120,15 @@ void ApplyMorphTarget(const cr2Node& target, const WavefrontOBJ& baseMesh, Wavef
     const cr2Node* actor = channels ? channels->parentNode : nullptr;
     if (!actor)
         return;
-    const std::vector<std::int32_t> partVertices =
-        PartVertices(baseMesh, BodyPartName(actor->lineText));
-    if (partVertices.empty())
+    const std::string part = BodyPartName(actor->lineText);
+    const std::vector<std::int32_t> partVertices = PartVertices(baseMesh, part);
+    if (partVertices.empty()) {
+        if (partsWithoutGroup != nullptr && !deltas->children.empty() &&
+            std::find(partsWithoutGroup->begin(), partsWithoutGroup->end(), part) ==
+                partsWithoutGroup->end())
+            partsWithoutGroup->push_back(part);
         return;
+    }
     DeltaLineReader reader;
     for (const cr2Node& line : deltas->children)
         ApplyDeltaLine(reader, line.lineText, partVertices, baseMesh, moved);
@@ -173,9 +179,9 @@ std::string cr2Node::CheckMorphDeltas(const std::string& morphName) const {
 }
 
 void cr2Node::ApplyMorph(const std::string& morphName, const WavefrontOBJ& baseMesh,
-                         WavefrontOBJ& moved) const {
+                         WavefrontOBJ& moved, std::vector<std::string>* partsWithoutGroup) const {
     ForEachMorphTarget(*this, morphName, [&](const cr2Node& target) {
-        ApplyMorphTarget(target, baseMesh, moved);
+        ApplyMorphTarget(target, baseMesh, moved, partsWithoutGroup);
         return true;
     });
 }

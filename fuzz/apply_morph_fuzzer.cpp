@@ -36,8 +36,9 @@ void ApplyEveryMorph(const cr2Node& root) {
         if (++tried > 8)
             break;
         WavefrontOBJ moved = BaseMesh();
+        std::vector<std::string> partsWithoutGroup;
         try {
-            root.ApplyMorph(name, BaseMesh(), moved);
+            root.ApplyMorph(name, BaseMesh(), moved, &partsWithoutGroup);
         } catch (const platform::EConvertError&) {
             // A delta that does not read is the documented outcome.
         }

@@ -77,7 +77,7 @@ TEST_P(AllCoresSameBytes, AsOnOneThread) {
     std::size_t converted = 0, influenceFiles = 0;
     for (const auto& [path, bytes] : one) {
         converted += path.find("!Converted") != std::string::npos;
-        influenceFiles += path.rfind("influences", 0) == 0;
+        influenceFiles += path.rfind("influences", 0) == 0 && path.ends_with(".inf");
     }
     EXPECT_GE(converted, 1u);
     EXPECT_EQ(influenceFiles, 1u);

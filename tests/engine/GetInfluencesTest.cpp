@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/InfluenceCheck.h"
 #include "engine/InfluenceFile.h"
 #include "engine/InfluenceScan.h"
 #include "engine/Transformer.h"
@@ -30,7 +31,12 @@ class GetInfluencesTest : public ::testing::Test {
         return GetInfluences(path_, figure_, clothing_, table, save, faster, recorder_.Reports());
     }
     std::string FileText() const { return ReadFile(path_); }
-    void WriteFileText(const std::string& text) const { WriteFile(path_, text); }
+    std::string CheckText() const { return ReadFile(InfluenceCheckPath(path_)); }
+    // A file that passes the check for the meshes as they are now.
+    void WriteFileText(const std::string& text) const {
+        WriteFile(path_, text);
+        WriteFile(InfluenceCheckPath(path_), InfluenceCheckText(figure_, clothing_) + "\r\n");
+    }
     InfluenceTable Scanned() const {
         InfluenceTable table;
         ComputeInfluencesByScan(figure_, clothing_, table, ReportSink{});
@@ -55,6 +61,7 @@ TEST_F(GetInfluencesTest, ComputesSavesThenReadsTheSavedFile) {
     std::ostringstream expected;
     WriteInfluences(expected, computed);
     EXPECT_EQ(FileText(), expected.str());
+    EXPECT_EQ(CheckText(), InfluenceCheckText(figure_, clothing_) + "\r\n");
 
     InfluenceTable read;
     EXPECT_EQ(Get(true, true, read), "");
@@ -112,12 +119,79 @@ TEST_F(GetInfluencesTest, FolderInPlaceOfTheFileIsNotReadButComputedOn) {
 }
 
 TEST_F(GetInfluencesTest, FailedWriteIsLoggedAndLeavesNoFile) {
-    path_ = folder_.Path() + "\\no such folder\\Figure A - Shirt.obj_low.inf";
+    // Only the file's own folder is made again, not a whole missing path.
+    path_ = folder_.Path() + "\\no such folder\\influences\\Figure A - Shirt.obj_low.inf";
     InfluenceTable table;
     EXPECT_EQ(Get(true, false, table), "");
     EXPECT_EQ(table.size(), clothing_.size());
     EXPECT_EQ(recorder_.Logs().back(), "Could not write influences to file.");
     EXPECT_FALSE(platform::FileExists(path_));
+    EXPECT_FALSE(platform::FileExists(InfluenceCheckPath(path_)));
+}
+
+TEST_F(GetInfluencesTest, ARemovedInfluencesFolderIsMadeAgainBeforeSaving) {
+    ASSERT_TRUE(platform::RemoveFile(folder_.Path() + "\\influences"));
+    InfluenceTable table;
+    EXPECT_EQ(Get(true, false, table), "");
+    EXPECT_EQ(recorder_.Logs().back(), "Done writing influences to file.");
+    std::ostringstream expected;
+    WriteInfluences(expected, table);
+    EXPECT_EQ(FileText(), expected.str());
+    EXPECT_EQ(CheckText(), InfluenceCheckText(figure_, clothing_) + "\r\n");
+}
+
+// Influences saved for other meshes, or with no check file, are calculated again and saved with
+// the check of the meshes at hand; without saving, the files stay as they were.
+TEST_F(GetInfluencesTest, AFileForOtherMeshesIsCalculatedAgain) {
+    const struct {
+        const char* label;
+        void (*change)(std::vector<Vector>& figure, std::vector<Vector>& clothing,
+                       const std::string& checkPath);
+        const char* why;
+    } cases[] = {
+        {"ClothingVertexMoved",
+         [](std::vector<Vector>&, std::vector<Vector>& clothing, const std::string&) {
+             clothing[7].x += 0.01;
+         },
+         "it was calculated for other meshes"},
+        {"TemplateVertexMoved",
+         [](std::vector<Vector>& figure, std::vector<Vector>&, const std::string&) {
+             figure[3].y -= 0.01;
+         },
+         "it was calculated for other meshes"},
+        {"NoCheckFile",
+         [](std::vector<Vector>&, std::vector<Vector>&, const std::string& checkPath) {
+             ASSERT_TRUE(platform::RemoveFile(checkPath));
+         },
+         "it has no check file"},
+    };
+    const std::vector<Vector> figure = figure_, clothing = clothing_;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        figure_ = figure;
+        clothing_ = clothing;
+        InfluenceTable first;
+        ASSERT_EQ(Get(true, false, first), "");
+        c.change(figure_, clothing_, InfluenceCheckPath(path_));
+        const std::string oldFile = FileText(), oldCheck = CheckText();
+
+        InfluenceTable unsaved;
+        EXPECT_EQ(Get(false, false, unsaved), "");
+        EXPECT_TRUE(SameTable(unsaved, Scanned()));
+        EXPECT_EQ(FileText(), oldFile);
+        EXPECT_EQ(CheckText(), oldCheck);
+
+        InfluenceTable table;
+        EXPECT_EQ(Get(true, false, table), "");
+        EXPECT_TRUE(SameTable(table, Scanned()));
+        EXPECT_EQ(recorder_.Logs(),
+                  (Lines{std::string("\tInfluences file not used: ") + c.why + ". Calculating...",
+                         "\tDone calculating influences", "Done writing influences to file."}));
+        std::ostringstream expected;
+        WriteInfluences(expected, table);
+        EXPECT_EQ(FileText(), expected.str());
+        EXPECT_EQ(CheckText(), InfluenceCheckText(figure_, clothing_) + "\r\n");
+    }
 }
 
 TEST_F(GetInfluencesTest, NoClothingVerticesSavesTheSingleLineZero) {
