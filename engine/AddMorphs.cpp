@@ -19,6 +19,7 @@
 #include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
+#include "platform/StagedFileSet.h"
 
 namespace {
 
@@ -274,5 +275,6 @@ void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
         return;
     if (choices.addJointControlledMorphs && !AddJointControlledMorphs(run))
         return;
-    SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing);
+    platform::StagedFileSet outputs;
+    SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing, outputs);
 }
