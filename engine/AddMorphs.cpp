@@ -1,5 +1,6 @@
 #include "engine/AddMorphs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -258,12 +259,27 @@ bool AddJointControlledMorphs(AddMorphsRun& run) {
     return true;
 }
 
+// A run that would add nothing must not replace an earlier result with a copy of the clothing.
+bool CheckSomethingToAdd(const AddMorphsRun& run) {
+    const AddMorphsChoices& choices = run.choices;
+    if (HasMorphsToAdd(choices.morphSelected, choices.addFixMorphs,
+                       choices.addJointControlledMorphs))
+        return true;
+    return Stop(run.reports, std::string("Aborting conversion: ") + kNothingToAdd, kNothingToAdd);
+}
+
 }  // namespace
+
+bool HasMorphsToAdd(const std::vector<bool>& morphSelected, bool addFixMorphs,
+                    bool addJointControlledMorphs) {
+    return addFixMorphs || addJointControlledMorphs ||
+           std::find(morphSelected.begin(), morphSelected.end(), true) != morphSelected.end();
+}
 
 void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
                const RunDialogs& dialogs, const ReportSink& reports) {
     AddMorphsRun run(choices, dataFolder, dialogs, reports);
-    if (!ChooseFigureAndRuntimes(run) ||
+    if (!ChooseFigureAndRuntimes(run) || !CheckSomethingToAdd(run) ||
         !ChooseClothingAndOutputCr2(reports, dialogs, choices.advanced, choices.runtimes,
                                     choices.clothingPath, kOutputPrefixName, run.chosen) ||
         !LoadClothingTree(run) || !LoadMeshes(run) || !LoadInfluences(run))

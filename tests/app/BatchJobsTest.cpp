@@ -207,6 +207,25 @@ TEST_F(BatchJobsTest, RowsAFromFigureGainedAfterTheJobWasAddedStayUnselected) {
     EXPECT_FALSE(MainForm->MorphList->Selected(static_cast<int>(rows)));
 }
 
+// Add Morphs with no morph chosen and neither "Fix" nor "JCM" ticked is refused as an error, before
+// any output path is asked for; with "Fix" ticked the job is added.
+TEST_F(BatchJobsTest, AnAddMorphsJobWithNothingToAddIsRefused) {
+    ChooseClothing(Garment("Shirt"));
+    MainForm->ActionPages->UserSelectPage(1);
+    SettingsForm->OverrideCR2Check->SetChecked(true);
+
+    AddJob();
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(Status(), "ERROR: Nothing to add: select morphs or tick Fix or JCM.");
+    EXPECT_EQ(MainForm->ProgressLbl->Font().color, clRed);
+
+    SettingsForm->OverrideCR2Check->SetChecked(false);
+    MainForm->AddFixCheck->UserClick();
+    AddJob();
+    EXPECT_EQ(Jobs().size(), 1u);
+}
+
 // A job that cannot put its figure file in place leaves the mesh an earlier run wrote as it was,
 // and the next job still runs.
 TEST_F(BatchJobsTest, AFailingJobLeavesItsOutputsAsTheyWere) {

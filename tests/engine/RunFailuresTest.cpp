@@ -110,6 +110,7 @@ TEST_F(RunFailuresTest, AGeometryPathNotFollowedGoesToTheLocatePrompt) {
          "\tGeometry path \"\\Runtime\\..\\..\\Shirt.obj\" not followed: "},
     };
     const std::string original = ReadFile(ShirtCr2());
+    MainForm->MorphList->SetSelected(0, true);  // Add Morphs has a morph to add
     for (const GeometryCase& c : cases) {
         WriteFile(ShirtCr2(), original);
         EditShirtLines("figureResFile", [&](const std::string&) { return c.geometryLine; });
@@ -215,6 +216,34 @@ TEST_F(RunFailuresTest, ARunThatCannotPlaceItsFilesLeavesEveryOutputAsItWas) {
                 EXPECT_TRUE(std::filesystem::is_empty(Native(blocked)));
                 EXPECT_EQ(TemporaryFilesUnder(runtime_), std::vector<std::string>{});
             }
+        }
+    }
+}
+
+// Add Morphs with no morph chosen and neither "Fix" nor "JCM" ticked would add nothing: it says so
+// as an error and writes nothing, so an earlier result stays.
+TEST_F(RunFailuresTest, AddMorphsWithNothingToAddSaysSoAndWritesNothing) {
+    ASSERT_FALSE(MainForm->AddFixCheck->Checked());
+    ASSERT_FALSE(MainForm->AddJCMCheck->Checked());
+    const std::string output = DefaultOutputCr2Path(runtime_, "Morphing", "Shirt.cr2");
+    WriteFile(output, "earlier result");
+    const std::string message = "ERROR: Nothing to add: select morphs or tick Fix or JCM.";
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "window");
+        MainForm->batchMode = false;
+        if (batch)
+            StartBatch();
+
+        AddMorphs(MainForm, dataFolder);
+
+        EXPECT_EQ(Status(), message);
+        EXPECT_EQ(MainForm->ProgressLbl->Font().color, clRed);
+        EXPECT_EQ(ReadFile(output), "earlier result");
+        EXPECT_FALSE(platform::FileExists(output.substr(0, output.size() - 4) + ".png"));
+        EXPECT_TRUE(std::filesystem::is_empty(Native(dataFolder + "\\influences")));
+        if (batch) {
+            EXPECT_TRUE(Job().failed);
+            EXPECT_EQ(Job().statusText, message);
         }
     }
 }
