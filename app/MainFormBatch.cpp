@@ -5,7 +5,9 @@
 #include "app/BatchItem.h"
 #include "app/FixMorphWeights.h"
 #include "app/MainForm.h"
+#include "app/Reporting.h"
 #include "app/forms/SettingsForm.h"
+#include "engine/AddMorphs.h"
 #include "geometry/TextUtils.h"
 #include "platform/NumberText.h"
 
@@ -61,6 +63,14 @@ void TakeWindowChoices(const TMainForm& form, BatchItem& job) {
         job.addMorphSelection.push_back(form.MorphList->Selected(row));
     job.addFixMorphs = form.AddFixCheck->Checked();
     job.addJcm = form.AddJCMCheck->Checked();
+}
+
+// Whether an "Add Morphs" job with the page's choices as they stand would add any morph.
+bool AddsAnyMorph(const TMainForm& form) {
+    std::vector<bool> selected;
+    for (int row = 0; row < static_cast<int>(form.MorphList->Items().size()); ++row)
+        selected.push_back(form.MorphList->Selected(row));
+    return HasMorphsToAdd(selected, form.AddFixCheck->Checked(), form.AddJCMCheck->Checked());
 }
 
 // An overridden output path asked for when the job is added; false when the user cancels.
@@ -149,6 +159,10 @@ void TMainForm::BindBatchHandlers() {
 void TMainForm::BatchAddBtnClick(TObject*) {
     BatchItem job;
     job.action = ConvertBtn->Caption();
+    if (job.action != "Convert Clothing" && !AddsAnyMorph(*this)) {
+        ReportError(this, kNothingToAdd);
+        return;
+    }
     // Amounts that are not numbers stop the add before the user is asked for any path.
     job.pokeAmount = platform::StrToFloat(PokeEdit->Text());
     job.weldAmount = platform::StrToFloat(WeldEdit->Text());

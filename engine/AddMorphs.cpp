@@ -1,5 +1,6 @@
 #include "engine/AddMorphs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "geometry/VerticesAsReadBack.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
+#include "platform/StagedFileSet.h"
 
 namespace {
 
@@ -267,12 +269,27 @@ void NameLocatedMesh(AddMorphsRun& run) {
     run.clothingTree.SetFigureResFile(geometry);
 }
 
+// A run that would add nothing must not replace an earlier result with a copy of the clothing.
+bool CheckSomethingToAdd(const AddMorphsRun& run) {
+    const AddMorphsChoices& choices = run.choices;
+    if (HasMorphsToAdd(choices.morphSelected, choices.addFixMorphs,
+                       choices.addJointControlledMorphs))
+        return true;
+    return Stop(run.reports, std::string("Aborting conversion: ") + kNothingToAdd, kNothingToAdd);
+}
+
 }  // namespace
+
+bool HasMorphsToAdd(const std::vector<bool>& morphSelected, bool addFixMorphs,
+                    bool addJointControlledMorphs) {
+    return addFixMorphs || addJointControlledMorphs ||
+           std::find(morphSelected.begin(), morphSelected.end(), true) != morphSelected.end();
+}
 
 void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
                const RunDialogs& dialogs, const ReportSink& reports) {
     AddMorphsRun run(choices, dataFolder, dialogs, reports);
-    if (!ChooseFigureAndRuntimes(run) ||
+    if (!ChooseFigureAndRuntimes(run) || !CheckSomethingToAdd(run) ||
         !ChooseClothingAndOutputCr2(reports, dialogs, choices.advanced, choices.runtimes,
                                     choices.clothingPath, kOutputPrefixName, run.chosen) ||
         !LoadClothingTree(run) || !LoadMeshes(run) || !LoadInfluences(run))
@@ -285,5 +302,6 @@ void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
     if (choices.addJointControlledMorphs && !AddJointControlledMorphs(run))
         return;
     NameLocatedMesh(run);
-    SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing);
+    platform::StagedFileSet outputs;
+    SaveAndFinishRun(reports, run.clothingTree, run.chosen, run.clothing, outputs);
 }

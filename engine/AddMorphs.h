@@ -18,6 +18,14 @@ struct AddMorphsChoices : RunChoices {
     bool addJointControlledMorphs = false;  // "Add JCMs"
 };
 
+// The error of a run that would add no morph; the run then writes nothing.
+inline constexpr const char* kNothingToAdd = "Nothing to add: select morphs or tick Fix or JCM.";
+
+// False when choices with this selection of the morph list's rows and these "Fix" and "JCM" boxes
+// would add no morph at all.
+bool HasMorphsToAdd(const std::vector<bool>& morphSelected, bool addFixMorphs,
+                    bool addJointControlledMorphs);
+
 // Returns nothing: the outcome is the output file and the reports.
 void AddMorphs(const AddMorphsChoices& choices, const std::string& dataFolder,
                const RunDialogs& dialogs, const ReportSink& reports);

@@ -10,10 +10,12 @@
 #include "engine/OutputPaths.h"
 #include "engine/RunSteps.h"
 #include "engine/ScaleMesh.h"
+#include "engine/WriteFailure.h"
 #include "figure/cr2Node.h"
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Exceptions.h"
+#include "platform/StagedFileSet.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ struct ConversionRun {
     ClothingAndOutput chosen;
     ClothingMesh clothing;
     std::string outputObjPath;
+    // Every output is written under a staged name and moved into place only when all are
+    // written, so a run that stops leaves an earlier run's files as they were.
+    platform::StagedFileSet outputs;
+    std::string stagedObjPath;  // where the stages write and read back the output mesh
     cr2Node clothingTree, targetTree;
     WavefrontOBJ sourceTemplate, intermediateTemplate, targetTemplate;
     InfluenceTable influences;
@@ -257,6 +263,11 @@ WavefrontOBJ FixMorphDeltas(ConversionRun& run) {
                               [&reports](double fraction) { reports.SetProgress(fraction); });
 }
 
+// A staged mesh that could not be written is reported as the output mesh the user chose.
+std::string MeshWriteError(const ConversionRun& run, const std::string& error) {
+    return NamingFinalPath(error, run.stagedObjPath, run.outputObjPath);
+}
+
 // To the intermediate figure, then to the target with the fix morphs.
 bool MorphToTarget(ConversionRun& run) {
     Status(run, "Morphing clothing.");
@@ -264,9 +275,11 @@ bool MorphToTarget(ConversionRun& run) {
     // The clothing is moved where it is: the run reads it back from the output .obj next, and
     // every later stage reloads it before reading it.
     const WavefrontOBJ noFixDeltas;
+    run.stagedObjPath = run.outputs.Stage(run.outputObjPath);
     std::string error =
-        MorphClothingInPlace(run.sourceTemplate, run.intermediateTemplate, noFixDeltas,
-                             run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
+        MeshWriteError(run, MorphClothingInPlace(run.sourceTemplate, run.intermediateTemplate,
+                                                 noFixDeltas, run.clothing.mesh, run.stagedObjPath,
+                                                 run.influences, run.reports));
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to intermediate figure: " + error,
                     error);
@@ -275,12 +288,14 @@ bool MorphToTarget(ConversionRun& run) {
     Status(run, "Loading fix morphs.");
     const WavefrontOBJ fixDeltas = FixMorphDeltas(run);
     Log(run, "Fix morphs loaded");
-    TakeWrittenClothing(run.clothing.mesh, run.outputObjPath, run.reports);
+    TakeWrittenClothing(run.clothing.mesh, run.stagedObjPath, run.reports);
     Log(run, "Clothing reloaded");
     Status(run, "Morphing clothing.");
     Log(run, "Morphing clothing to target figure...");
-    error = MorphClothingInPlace(run.intermediateTemplate, run.targetTemplate, fixDeltas,
-                                 run.clothing.mesh, run.outputObjPath, run.influences, run.reports);
+    error =
+        MeshWriteError(run, MorphClothingInPlace(run.intermediateTemplate, run.targetTemplate,
+                                                 fixDeltas, run.clothing.mesh, run.stagedObjPath,
+                                                 run.influences, run.reports));
     if (!error.empty())
         return Stop(run.reports, "Error while morphing clothing to final figure: " + error, error);
     Log(run, "Clothing morphed to final figure");
@@ -295,11 +310,12 @@ bool MorphToTarget(ConversionRun& run) {
 
 // The finishing stages, the output figure file, thumbnails and the final text.
 bool FinishAndSave(ConversionRun& run) {
-    const std::string stageError =
+    const std::string stageError = MeshWriteError(
+        run,
         RunFinishingStages(run.choices.finishing, run.reports, run.clothingTree, run.targetTree,
-                           MakeFinishingPaths(run.clothing.objPath, run.outputObjPath,
+                           MakeFinishingPaths(run.clothing.objPath, run.stagedObjPath,
                                               run.chosen.outputCr2Path, run.to->folder),
-                           run.clothing.mesh);
+                           run.clothing.mesh));
     if (!stageError.empty())
         return Stop(run.reports, "Aborting conversion: " + stageError, stageError);
 
@@ -310,7 +326,7 @@ bool FinishAndSave(ConversionRun& run) {
     Log(run, "\t" + geometry);
     run.targetTree.SetFigureResFile(geometry);
     Log(run, "Object path saved");
-    return SaveAndFinishRun(run.reports, run.targetTree, run.chosen, run.clothing);
+    return SaveAndFinishRun(run.reports, run.targetTree, run.chosen, run.clothing, run.outputs);
 }
 
 }  // namespace

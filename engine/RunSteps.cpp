@@ -141,9 +141,14 @@ bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool
 }
 
 bool SaveAndFinishRun(const ReportSink& reports, const cr2Node& outputTree,
-                      const ClothingAndOutput& chosen, const ClothingMesh& clothing) {
+                      const ClothingAndOutput& chosen, const ClothingMesh& clothing,
+                      platform::StagedFileSet& outputs) {
     reports.ShowStatus("Saving target clothing cr2 file.");
-    if (!outputTree.SaveCr2File(chosen.outputCr2Path)) {
+    // The thumbnails are staged first so that the figure file, which names the mesh, is the last
+    // to move into place.
+    for (const std::string& thumbnail : ThumbnailPaths(chosen.outputCr2Path))
+        outputs.StageOptional(thumbnail);
+    if (!outputTree.SaveCr2File(outputs.Stage(chosen.outputCr2Path))) {
         const std::string message = WriteFailureMessage(chosen.outputCr2Path);
         return Stop(reports, "Aborting conversion: " + message, message);
     }
@@ -151,7 +156,11 @@ bool SaveAndFinishRun(const ReportSink& reports, const cr2Node& outputTree,
     reports.LogLine("Conversion completed! :)");
 
     reports.LogLine("Copying clothing thumbnails.");
-    CopyThumbnails(reports, chosen.clothingPath, chosen.outputCr2Path);
+    CopyThumbnails(reports, chosen.clothingPath, chosen.outputCr2Path, outputs);
+    if (!outputs.Commit()) {
+        const std::string message = WriteFailureMessage(outputs.FailedPath());
+        return Stop(reports, "Aborting conversion: " + message, message);
+    }
 
     const TDateTime elapsed =
         platform::DurationBetween(chosen.startSeconds, platform::MonotonicSeconds());

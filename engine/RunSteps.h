@@ -10,6 +10,7 @@
 #include "engine/RunDialogs.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/ReportSink.h"
+#include "platform/StagedFileSet.h"
 
 class cr2Node;
 
@@ -54,7 +55,10 @@ struct ClothingMesh {
 bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool batchMode,
                       ClothingMesh& clothing);
 
-// Saves the output figure file, copies the thumbnails and ends with "Done(...)" and the elapsed
-// time; false (stopped) when the file could not be written.
+// Saves the output figure file and copies the thumbnails, both to the names outputs stages for
+// them, then moves every file of outputs into place (what the run staged before, its mesh, first,
+// the thumbnails next, the figure file last) and ends with "Done(...)" and the elapsed time.
+// False (stopped, with every output as it was before the run) when a file could not be written.
 bool SaveAndFinishRun(const ReportSink& reports, const cr2Node& outputTree,
-                      const ClothingAndOutput& chosen, const ClothingMesh& clothing);
+                      const ClothingAndOutput& chosen, const ClothingMesh& clothing,
+                      platform::StagedFileSet& outputs);

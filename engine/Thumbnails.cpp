@@ -4,22 +4,26 @@
 
 #include "platform/Path.h"
 
-namespace {
-
-std::string Stem(const std::string& path) {
-    return path.substr(0, path.size() - std::min<std::size_t>(path.size(), 4));
+std::vector<std::string> ThumbnailPaths(const std::string& cr2Path) {
+    const std::string stem =
+        cr2Path.substr(0, cr2Path.size() - std::min<std::size_t>(cr2Path.size(), 4));
+    return {stem + ".png", stem + ".rsr"};
 }
 
-}  // namespace
-
 void CopyThumbnails(const ReportSink& reports, const std::string& clothingPath,
-                    const std::string& outputCr2Path) {
-    for (const char* extension : {".png", ".rsr"}) {
-        const std::string source = Stem(clothingPath) + extension;
-        const std::string destination = Stem(outputCr2Path) + extension;
+                    const std::string& outputCr2Path, platform::StagedFileSet& outputs) {
+    const std::vector<std::string> sources = ThumbnailPaths(clothingPath);
+    const std::vector<std::string> destinations = ThumbnailPaths(outputCr2Path);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::string& source = sources[i];
+        const std::string& destination = destinations[i];
         reports.LogLine("\tcmd: copy \"" + source + "\" \"" + destination + "\"");
         // A clothing chosen as its own output keeps its thumbnails as they are.
-        if (source != destination && platform::FileExists(source))
-            platform::CopyFileBytes(source, destination);
+        if (source == destination || !platform::FileExists(source))
+            continue;
+        // A copy cut short must not take the place of the thumbnail there.
+        const std::string staged = outputs.StageOptional(destination);
+        if (!platform::CopyFileBytes(source, staged))
+            platform::RemoveFile(staged);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/NumberText.h"
 #include "platform/Path.h"
 #include "tests/app/KitShell.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TEST_F(BatchJobsTest, RowsNameTheClothingAndTheFigureFoldersOrAddMorphs) {
     ChooseClothing(Garment("Shirt"));
     AddJob();
     MainForm->ActionPages->UserSelectPage(1);
+    MainForm->MorphList->SetSelected(0, true);
     AddJob();
     EXPECT_EQ(MainForm->BatchList->Items(),
               (std::vector<std::string>{": FigureA -> FigureB", "Shirt.cr2: FigureA -> FigureB",
@@ -205,6 +207,49 @@ TEST_F(BatchJobsTest, RowsAFromFigureGainedAfterTheJobWasAddedStayUnselected) {
     EXPECT_FALSE(MainForm->MorphList->Selected(static_cast<int>(rows)));
 }
 
+// Add Morphs with no morph chosen and neither "Fix" nor "JCM" ticked is refused as an error, before
+// any output path is asked for; with "Fix" ticked the job is added.
+TEST_F(BatchJobsTest, AnAddMorphsJobWithNothingToAddIsRefused) {
+    ChooseClothing(Garment("Shirt"));
+    MainForm->ActionPages->UserSelectPage(1);
+    SettingsForm->OverrideCR2Check->SetChecked(true);
+
+    AddJob();
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(Status(), "ERROR: Nothing to add: select morphs or tick Fix or JCM.");
+    EXPECT_EQ(MainForm->ProgressLbl->Font().color, clRed);
+
+    SettingsForm->OverrideCR2Check->SetChecked(false);
+    MainForm->AddFixCheck->UserClick();
+    AddJob();
+    EXPECT_EQ(Jobs().size(), 1u);
+}
+
+// A job that cannot put its figure file in place leaves the mesh an earlier run wrote as it was,
+// and the next job still runs.
+TEST_F(BatchJobsTest, AFailingJobLeavesItsOutputsAsTheyWere) {
+    ChooseClothing(Garment("Shirt"));
+    AddJob();
+    MainForm->ActionPages->UserSelectPage(1);
+    MainForm->MorphList->SetSelected(0, true);
+    AddJob();
+    MainForm->ActionPages->UserSelectPage(0);
+    const std::string mesh = Converted("geometries", "Figure B - Shirt.obj");
+    WriteFile(mesh, "earlier mesh");
+    std::filesystem::create_directories(platform::ToNativePath(DefaultCr2()));
+
+    RunBatch();
+
+    ASSERT_EQ(Jobs().size(), 2u);
+    EXPECT_TRUE(Jobs()[0].failed);
+    EXPECT_EQ(Jobs()[0].statusText,
+              "ERROR: Could not write " + platform::ShownPath(DefaultCr2()) + ".");
+    EXPECT_EQ(ReadFile(mesh), "earlier mesh");
+    EXPECT_EQ(Jobs()[1].statusText.rfind("Done(", 0), 0u) << Jobs()[1].statusText;
+    EXPECT_EQ(TemporaryFilesUnder(runtime_), std::vector<std::string>{});
+}
+
 // Three jobs, the second on a clothing whose figure file is gone while the batch runs.
 class ThreeJobBatchTest : public BatchJobsTest {
   protected:
@@ -223,6 +268,7 @@ class ThreeJobBatchTest : public BatchJobsTest {
         AddJob();
         ChooseClothing(Garment("Shirt"));
         MainForm->ActionPages->UserSelectPage(1);
+        MainForm->MorphList->SetSelected(0, true);
         AddJob();
         MainForm->ActionPages->UserSelectPage(0);
     }

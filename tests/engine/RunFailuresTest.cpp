@@ -15,6 +15,7 @@
 #include "engine/AddMorphs.h"
 #include "engine/ConversionPaths.h"
 #include "engine/ConvertClothing.h"
+#include "geometry/TextUtils.h"
 #include "platform/Path.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/RowOf.h"
@@ -109,6 +110,7 @@ TEST_F(RunFailuresTest, AGeometryPathNotFollowedGoesToTheLocatePrompt) {
          "\tGeometry path \"\\Runtime\\..\\..\\Shirt.obj\" not followed: "},
     };
     const std::string original = ReadFile(ShirtCr2());
+    MainForm->MorphList->SetSelected(0, true);  // Add Morphs has a morph to add
     for (const GeometryCase& c : cases) {
         WriteFile(ShirtCr2(), original);
         EditShirtLines("figureResFile", [&](const std::string&) { return c.geometryLine; });
@@ -142,6 +144,106 @@ TEST_F(RunFailuresTest, AGeometryPathNotFollowedGoesToTheLocatePrompt) {
                 }
                 EXPECT_FALSE(platform::FileExists(pipeline.outputCr2(runtime_)));
             }
+        }
+    }
+}
+
+// Each output a run writes: for Convert Clothing its mesh, then the figure file's thumbnails and
+// the figure file.
+std::vector<std::string> OutputsOf(const Pipeline& pipeline, const std::string& runtime) {
+    std::vector<std::string> outputs;
+    if (std::string(pipeline.label) == "ConvertClothing")
+        outputs.push_back(DefaultOutputObjPath(runtime, "Figure B", "Shirt.obj"));
+    const std::string cr2 = pipeline.outputCr2(runtime);
+    const std::string stem = cr2.substr(0, cr2.size() - 4);
+    for (const char* extension : {".png", ".rsr", ".cr2"}) outputs.push_back(stem + extension);
+    return outputs;
+}
+
+// A folder standing where a run would put one of its files. In the way of the figure file, the
+// run fails and leaves every output as an earlier run left it (or absent); in the way of a
+// thumbnail, which never fails a run, the others are replaced. Neither leaves a file written
+// under a temporary name.
+TEST_F(RunFailuresTest, ARunThatCannotPlaceItsFilesLeavesEveryOutputAsItWas) {
+    WriteFile(Library() + "Fitloom Kit\\Shirt.rsr", "the shirt's rsr");
+    const struct {
+        const char* label;
+        const char* blockedExtension;
+        bool fails;
+    } cases[] = {{"FigureFileBlocked", ".cr2", true}, {"ThumbnailBlocked", ".png", false}};
+    for (const auto& c : cases) {
+        for (const Pipeline& pipeline : BothPipelines()) {
+            for (bool earlier : {false, true}) {
+                SCOPED_TRACE(std::string(c.label) + " " + pipeline.label +
+                             (earlier ? " over an earlier run" : " first run"));
+                for (const char* folder : {"geometries", "libraries\\character"}) {
+                    const std::string converted =
+                        runtime_ + "\\Runtime\\" + folder + "\\!Converted";
+                    std::filesystem::remove_all(Native(converted));
+                    std::filesystem::create_directories(Native(converted));
+                }
+                const std::string cr2 = pipeline.outputCr2(runtime_);
+                const std::string blocked = cr2.substr(0, cr2.size() - 4) + c.blockedExtension;
+                const auto earlierBytes = [](const std::string& path) {
+                    return "earlier " + FileNameOfPath(path);
+                };
+                std::vector<std::string> others;
+                for (const std::string& output : OutputsOf(pipeline, runtime_))
+                    if (output != blocked)
+                        others.push_back(output);
+                if (earlier)
+                    for (const std::string& output : others)
+                        WriteFile(output, earlierBytes(output));
+                std::filesystem::create_directories(Native(blocked));
+                MainForm->MorphList->SetSelected(0, true);
+
+                pipeline.run();
+
+                if (c.fails)
+                    EXPECT_EQ(Status(),
+                              "ERROR: Could not write " + platform::ShownPath(blocked) + ".");
+                else
+                    EXPECT_EQ(Status().rfind("Done(", 0), 0u) << Status();
+                for (const std::string& output : others) {
+                    SCOPED_TRACE(output);
+                    if (c.fails && earlier)
+                        EXPECT_EQ(ReadFile(output), earlierBytes(output));
+                    else if (c.fails)
+                        EXPECT_FALSE(platform::FileExists(output));
+                    else
+                        EXPECT_NE(ReadFile(output).rfind("earlier ", 0), 0u);
+                }
+                EXPECT_TRUE(std::filesystem::is_empty(Native(blocked)));
+                EXPECT_EQ(TemporaryFilesUnder(runtime_), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// Add Morphs with no morph chosen and neither "Fix" nor "JCM" ticked would add nothing: it says so
+// as an error and writes nothing, so an earlier result stays.
+TEST_F(RunFailuresTest, AddMorphsWithNothingToAddSaysSoAndWritesNothing) {
+    ASSERT_FALSE(MainForm->AddFixCheck->Checked());
+    ASSERT_FALSE(MainForm->AddJCMCheck->Checked());
+    const std::string output = DefaultOutputCr2Path(runtime_, "Morphing", "Shirt.cr2");
+    WriteFile(output, "earlier result");
+    const std::string message = "ERROR: Nothing to add: select morphs or tick Fix or JCM.";
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "window");
+        MainForm->batchMode = false;
+        if (batch)
+            StartBatch();
+
+        AddMorphs(MainForm, dataFolder);
+
+        EXPECT_EQ(Status(), message);
+        EXPECT_EQ(MainForm->ProgressLbl->Font().color, clRed);
+        EXPECT_EQ(ReadFile(output), "earlier result");
+        EXPECT_FALSE(platform::FileExists(output.substr(0, output.size() - 4) + ".png"));
+        EXPECT_TRUE(std::filesystem::is_empty(Native(dataFolder + "\\influences")));
+        if (batch) {
+            EXPECT_TRUE(Job().failed);
+            EXPECT_EQ(Job().statusText, message);
         }
     }
 }

@@ -201,8 +201,9 @@ TEST_F(RunStepsTest, TheRunEndsWithTheCountsOrStopsWhenTheFigureFileCannotBeWrit
     ClothingAndOutput chosen;
     chosen.clothingPath = folder_.Path() + "\\S.cr2";
     chosen.outputCr2Path = folder_.Path() + "\\out.cr2";
+    platform::StagedFileSet outputs;
 
-    EXPECT_TRUE(SaveAndFinishRun(reports_, tree, chosen, clothing));
+    EXPECT_TRUE(SaveAndFinishRun(reports_, tree, chosen, clothing, outputs));
     ASSERT_FALSE(recorder_.events.empty());
     EXPECT_EQ(recorder_.events.front(), "status: Saving target clothing cr2 file.");
     EXPECT_EQ(
@@ -213,7 +214,7 @@ TEST_F(RunStepsTest, TheRunEndsWithTheCountsOrStopsWhenTheFigureFileCannotBeWrit
 
     recorder_.events.clear();
     chosen.outputCr2Path = folder_.Path() + "\\no folder\\out.cr2";
-    EXPECT_FALSE(SaveAndFinishRun(reports_, tree, chosen, clothing));
+    EXPECT_FALSE(SaveAndFinishRun(reports_, tree, chosen, clothing, outputs));
     ASSERT_EQ(recorder_.events.size(), 3u);
     EXPECT_EQ(recorder_.events[2].rfind("error: Could not write ", 0), 0u) << recorder_.events[2];
 }

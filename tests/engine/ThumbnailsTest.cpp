@@ -14,6 +14,12 @@ namespace {
 class ThumbnailsTest : public ::testing::Test {
   protected:
     ThumbnailsTest() { folder_.Write("P/Runtime/libraries/character/!Converted/keep.txt", ""); }
+    // Copies as a run does: staged, then moved into place.
+    void Copy(const std::string& clothing, const std::string& output) {
+        platform::StagedFileSet outputs;
+        CopyThumbnails(reports_, clothing, output, outputs);
+        EXPECT_TRUE(outputs.Commit());
+    }
     WorkingFolder folder_;
     RecordingReports recorder_;
     ReportSink reports_ = recorder_.Reports();
@@ -39,7 +45,7 @@ TEST_F(ThumbnailsTest, CopiesEachThumbnailUnderTheOutputsNameAndSkipsAMissingOne
                   std::string("\x89PNG\0\r\n", 7));
     folder_.Write(Converted("Figure B - Shirt.png"), "older picture");  // replaced
 
-    CopyThumbnails(reports_, Clothing(), Output());
+    Copy(Clothing(), Output());
 
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), std::string("\x89PNG\0\r\n", 7));
     EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.rsr"))));
@@ -48,7 +54,7 @@ TEST_F(ThumbnailsTest, CopiesEachThumbnailUnderTheOutputsNameAndSkipsAMissingOne
 }
 
 TEST_F(ThumbnailsTest, WithoutThumbnailsBothLinesAreLoggedAndNothingIsWritten) {
-    CopyThumbnails(reports_, Clothing(), Output());
+    Copy(Clothing(), Output());
     EXPECT_EQ(recorder_.events,
               (std::vector<std::string>{"log: " + LogFor(".png"), "log: " + LogFor(".rsr")}));
     EXPECT_FALSE(std::filesystem::exists(folder_.Native(Converted("Figure B - Shirt.png"))));
@@ -58,19 +64,19 @@ TEST_F(ThumbnailsTest, WithoutThumbnailsBothLinesAreLoggedAndNothingIsWritten) {
 TEST_F(ThumbnailsTest, BothCopiedAndAFailedCopyIsNotReported) {
     folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.png", "png bytes");
     folder_.Write("P/Runtime/libraries/character/Shirts/Shirt.rsr", "rsr bytes");
-    CopyThumbnails(reports_, Clothing(), Output());
+    Copy(Clothing(), Output());
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.png")), "png bytes");
     EXPECT_EQ(folder_.Read(Converted("Figure B - Shirt.rsr")), "rsr bytes");
 
     // Into a folder that does not exist: nothing written, nothing shown, no throw.
     const std::string nowhere = Runtime() + "\\missing\\Figure B - Shirt.cr2";
-    CopyThumbnails(reports_, Clothing(), nowhere);
+    Copy(Clothing(), nowhere);
     EXPECT_FALSE(std::filesystem::exists(folder_.Native("P/missing")));
     for (const std::string& event : recorder_.events)
         EXPECT_EQ(event.rfind("log: ", 0), 0u) << event;  // nothing shown
 
     // Onto itself (an output chosen as the clothing): the thumbnails are left whole.
-    CopyThumbnails(reports_, Clothing(), Clothing());
+    Copy(Clothing(), Clothing());
     EXPECT_EQ(folder_.Read("P/Runtime/libraries/character/Shirts/Shirt.png"), "png bytes");
 }
 

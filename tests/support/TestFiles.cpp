@@ -1,5 +1,7 @@
 #include "tests/support/TestFiles.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -17,6 +19,19 @@ std::string ReadNativeFile(const std::string& nativePath) {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(platform::ToNativePath(path), std::ios::binary) << bytes;
+}
+
+std::vector<std::string> TemporaryFilesUnder(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform::ToNativePath(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && name.back() == '~')
+            found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
