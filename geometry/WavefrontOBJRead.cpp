@@ -1,7 +1,8 @@
 // Reading the subset of the Wavefront OBJ format that the conversion needs: "v", "vt", "vn",
-// "g", "usemtl" and "f". The statement is chosen by the line's first character alone; any run
-// of blanks and tabs separates two tokens; everything else is skipped without a message. Lines are
-// read whole, whatever their length, and parsed in place with no allocation per line.
+// "g", "usemtl" and "f". The statement (geometry/ObjStatements.h) is chosen by its first
+// character alone; any run of blanks and tabs separates two tokens; everything else is skipped
+// without a message. Lines are read whole, whatever their length, and parsed in place with no
+// allocation per line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -14,10 +15,10 @@
 
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
+#include "geometry/ObjStatements.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
-#include "platform/ReadBuffer.h"
 
 namespace {
 
@@ -53,33 +54,11 @@ class ObjParser {
   public:
     ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
 
-    // Parses text that ends at a line end (or at the end of the input). CR and LF in any
-    // combination end a line; empty lines vanish.
-    void ParseLines(const char* p, const char* end) {
-        while (p != end) {
-            if (*p == '\r' || *p == '\n') {
-                ++p;
-                continue;
-            }
-            const char* lineEnd = LineEnd(p, end);
-            Statement(p, lineEnd);
-            p = lineEnd;
-        }
-    }
-
-  private:
-    static const char* LineEnd(const char* p, const char* end) {
-        auto size = static_cast<std::size_t>(end - p);
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
-        if (lf == nullptr)
-            lf = end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
-        return cr == nullptr ? lf : cr;
-    }
-
-    void Statement(const char* line, const char* end) {
+    void operator()(const ObjStatement& statement) {
+        const char* line = statement.text.data();
+        const char* end = line + statement.text.size();
         if (verbose_)
-            std::cout << "importing:  " << std::string_view(line, end - line) << '\n';
+            std::cout << "importing:  " << statement.text << '\n';
         switch (*line) {
             case 'g':
                 GroupLine(line, end);
@@ -99,6 +78,7 @@ class ObjParser {
         }
     }
 
+  private:
     // The token after the keyword, or "".
     static std::string_view NameOf(const char* line, const char* end) {
         const char* p = SkipBlanks(NextBlank(line, end), end);
@@ -199,44 +179,6 @@ class ObjParser {
     std::vector<facePoint> corners_;
 };
 
-// The length of the text up to and including its last line end; 0 when it holds none.
-std::size_t CompleteLines(const char* text, std::size_t size) {
-    for (std::size_t i = size; i > 0; --i) {
-        if (text[i - 1] == '\n' || text[i - 1] == '\r')
-            return i;
-    }
-    return 0;
-}
-
-}  // namespace
-
-namespace {
-
-void ReadBlocks(std::istream& in, ObjParser& parser, std::size_t blockSize) {
-    std::istream::sentry ok(in, true);
-    if (!ok)
-        return;
-    std::streambuf* source = in.rdbuf();
-    platform::ReadBuffer block(std::max<std::size_t>(blockSize, 1));
-    std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
-    while (true) {
-        if (filled == block.size()) {
-            // A very long line: room for more of it, never more than the input can still fill.
-            block.Resize(platform::GrownBlockSize(filled, platform::BytesLeft(*source)));
-        }
-        const std::streamsize room = static_cast<std::streamsize>(block.size() - filled);
-        const std::streamsize got = room > 0 ? source->sgetn(block.data() + filled, room) : 0;
-        const bool atEnd = got <= 0;
-        filled += atEnd ? 0 : static_cast<std::size_t>(got);
-        const std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
-        parser.ParseLines(block.data(), block.data() + complete);
-        std::memmove(block.data(), block.data() + complete, filled - complete);
-        filled -= complete;
-        if (atEnd)
-            break;
-    }
-}
-
 }  // namespace
 
 bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size_t blockSize) {
@@ -244,7 +186,7 @@ bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size
     bool read = true;
     try {
         ObjParser parser(mesh, verbose);
-        ReadBlocks(in, parser, blockSize);
+        ReadObjStatements(in, blockSize, parser);
         mesh.RebuildGroupList();
     } catch (const std::bad_alloc&) {
         mesh.Clear(false);

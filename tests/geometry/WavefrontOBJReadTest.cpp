@@ -71,13 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0.5, 1, 0}},
                        {{0, 1, 0}}},
         VectorLineCase{"VpAndLoneVStoreNothing", "vp 1 2 3\nv\nvx 1 2 3\n", {}, {}, {}},
-        VectorLineCase{
-            "IndentedAndCommentedIgnored", "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n", {}, {}, {}},
+        VectorLineCase{"IndentedReadCommentedIgnored",
+                       "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n \t vt 1 2\n   \n",
+                       {{1, 2, 3}, {4, 5, 6}},
+                       {{1, 2, 0}},
+                       {}},
         VectorLineCase{"NumericPrefixes", "v abc 1.5e -2x\n", {{0, 1.5, -2}}, {}, {}},
         VectorLineCase{"SignsAndExponents", "v +1 -2.5e1 3E-1\n", {{1, -25, 0.3}}, {}, {}},
         VectorLineCase{"TabInsideAFieldIsLeadingSpace", "v \t1 2 3\n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"OutOfRange", "v 1e400 -1e400 1e-400\n", {{kInf, -kInf, 0}}, {}, {}},
-        VectorLineCase{"BackslashContinuationIsNotJoined", "v 1 \\\n 2 3\n", {{1, 0, 0}}, {}, {}},
+        VectorLineCase{"BackslashContinuesTheLine", "v 1 \\\n 2 3\n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"NoFinalLineEnd", "v 1 2 3\r\nvn 4 5 6", {{1, 2, 3}}, {}, {{4, 5, 6}}}),
     [](const testing::TestParamInfo<VectorLineCase>& paramInfo) { return paramInfo.param.name; });
 
@@ -193,6 +196,53 @@ TEST(WavefrontOBJReadTest, CrLfAndLfAndBlankLinesGiveTheSameMesh) {
     ExpectSameMesh(ReadObjText("\n\n" + padded), fromLf);
     ExpectSameMesh(ReadObjText(lf.substr(0, lf.size() - 1)), fromLf);
     EXPECT_EQ(fromLf.faces.size(), 1u);
+}
+
+TEST(WavefrontOBJReadTest, IndentedAndContinuedLinesReadAsTheirPlainForm) {
+    const struct Case {
+        const char* name;
+        std::string text, plain;
+    } cases[] = {
+        {"every statement indented",
+         "  v 1 2 3\n\tv 4 5 6\r\n \tvt 0.5 1\n   vn 0 0 1\n  g hip\n\tusemtl skin\n"
+         "  f 1/1/1 2/1/1\n",
+         "v 1 2 3\nv 4 5 6\nvt 0.5 1\nvn 0 0 1\ng hip\nusemtl skin\nf 1/1/1 2/1/1\n"},
+        {"a face over three lines", kTenVertices + "f 1 2 \\\n3 \\\r\n  4\nf 5 6 7\n",
+         kTenVertices + "f 1 2 3 4\nf 5 6 7\n"},
+        {"lone CR line ends", "v 1 \\\r2 \\\r3\rf 1\r", "v 1 2 3\nf 1\n"},
+        {"the backslash reads as a blank", "v 1\\\n2\\\r\n3\ng a\\\nb\nf 1\n",
+         "v 1 2 3\ng a b\nf 1\n"},
+        {"continued onto an empty line", "v 1 \\\n\nv 2 3 4\n", "v 1\nv 2 3 4\n"},
+        {"a continued comment takes the next line", "# note \\\nv 9 9 9\nv 1 2 3\n", "v 1 2 3\n"},
+        {"a blank after the backslash continues nothing", "v 1 \\ \n2 3\n", "v 1\n"},
+        {"a backslash at the very end", "v 1 2 3 \\", "v 1 2 3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WavefrontOBJ plain = ReadObjText(c.plain);
+        ASSERT_FALSE(plain.vertices.empty());
+        for (std::size_t block : {1, 2, 3, 5, 8, 64, 1 << 20}) {
+            SCOPED_TRACE(block);
+            WavefrontOBJ mesh;
+            std::istringstream in(c.text);
+            ReadObjStream(in, mesh, false, block);
+            ExpectSameMesh(mesh, plain);
+        }
+    }
+}
+
+TEST(WavefrontOBJReadTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const std::string text = "v 1 2 3\nv 4 5 6\nf 1 2\n";
+    const WavefrontOBJ plain = ReadObjText(text);
+    for (std::size_t block : {1, 2, 3, 64}) {
+        WavefrontOBJ mesh;
+        std::istringstream in("\xEF\xBB\xBF" + text);
+        ReadObjStream(in, mesh, false, block);
+        ExpectSameMesh(mesh, plain);
+    }
+    // Anywhere else the bytes are text: a line that begins with them is no statement.
+    EXPECT_EQ(ReadObjText("\xEF\xBB\xBF\xEF\xBB\xBFv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
+    EXPECT_EQ(ReadObjText("\xEF\xBBv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
 }
 
 TEST(WavefrontOBJReadTest, FiltersDropFacesOfOtherGroupsAndMaterials) {

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     WavefrontOBJ, RealFiles,
     testing::Values(
         RealFile{"benchmark_spot.obj", 11533, 0, 23062, 23062, 69186, {""}},
-        // A backslash does not continue a line: the second and third pieces are
-        // indented lines, ignored.
+        // A backslash continues a line: the two vertices written over three lines each count
+        // once.
         RealFile{"helix_line_continuation_multiple_breaks.obj", 8, 0, 6, 6, 24, {""}},
         // "f  1 3 7 5": runs of blanks separate tokens, so every face keeps its four corners.
         RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 24, {"cube"}},
