@@ -48,7 +48,8 @@ struct ClothingMesh {
 };
 
 // Reads the mesh at objPath; one that gives no vertices is located by the user once (not in
-// batch mode). False (stopped) when no mesh could be read.
+// batch mode). False (stopped) when no mesh could be read, or when a face of the mesh read names
+// a vertex, texture coordinate or normal the file does not have.
 bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool batchMode,
                       ClothingMesh& clothing);
 

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -50,6 +52,79 @@ const char* SkipBlanks(const char* p, const char* end) {
     return std::find_if_not(p, end, IsBlank);
 }
 
+// Faces that name what the mesh does not have. An index 0, or a negative one reaching back before
+// the first entry, is wrong where it stands; an index past the entries read so far is wrong
+// only when the file holds no more entries in the end, so such faces wait as candidates. A
+// candidate is kept only when it names a later entry of some list than every earlier one did:
+// if a later face's entries are all missing, so are some earlier candidate's.
+class BadFaceFinder {
+  public:
+    enum List { kVertices, kTextureCoords, kNormals };
+
+    void StartFace() {
+        wrong_ = false;
+        std::fill(std::begin(farthest_), std::end(farthest_), -1);
+    }
+
+    // The index a corner part gives (n as written, count entries read so far); hasNumber is
+    // false for a part with no digits, which names no entry.
+    void Part(List list, std::int64_t n, bool hasNumber, std::size_t count) {
+        if (!hasNumber) {
+            wrong_ = wrong_ || list == kVertices;  // a corner has its vertex
+            return;
+        }
+        const auto known = static_cast<std::int64_t>(count);
+        if (n == 0 || known + n < 0) {
+            wrong_ = true;
+        } else if (n > known) {
+            farthest_[list] = std::max(farthest_[list], n - 1);
+        }
+    }
+
+    void EndFace(const ObjStatement& statement) {
+        if (wrongLine_)
+            return;  // nothing later can come first
+        if (wrong_) {
+            wrongLine_ = ObjFileLine{statement.lineNumber, std::string(statement.text)};
+            return;
+        }
+        bool farther = false;
+        for (int list = 0; list < 3; ++list) {
+            if (farthest_[list] > reached_[list]) {
+                reached_[list] = farthest_[list];
+                farther = true;
+            }
+        }
+        if (farther) {
+            candidates_.push_back({ObjFileLine{statement.lineNumber, std::string(statement.text)},
+                                   {farthest_[0], farthest_[1], farthest_[2]}});
+        }
+    }
+
+    // The first bad face line, given the lists' final lengths.
+    std::optional<ObjFileLine> First(const std::size_t (&counts)[3]) const {
+        for (const Candidate& candidate : candidates_) {
+            for (int list = 0; list < 3; ++list) {
+                if (candidate.farthest[list] >= static_cast<std::int64_t>(counts[list]))
+                    return candidate.line;
+            }
+        }
+        return wrongLine_;
+    }
+
+  private:
+    struct Candidate {
+        ObjFileLine line;
+        std::int64_t farthest[3];
+    };
+
+    bool wrong_ = false;
+    std::int64_t farthest_[3] = {-1, -1, -1};  // of the face under way, past the entries so far
+    std::int64_t reached_[3] = {-1, -1, -1};   // the farthest of all candidates
+    std::optional<ObjFileLine> wrongLine_;
+    std::vector<Candidate> candidates_;
+};
+
 class ObjParser {
   public:
     ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
@@ -71,11 +146,18 @@ class ObjParser {
                 break;
             case 'f':
                 if (groupAccepted_ && materialAccepted_)
-                    FaceLine(line, end);
+                    FaceLine(statement, line, end);
                 break;
             default:
                 break;
         }
+    }
+
+    // Stores the first face line that names what the mesh does not have.
+    void Finish() {
+        const std::size_t counts[3] = {mesh_.vertices.size(), mesh_.textureCoords.size(),
+                                       mesh_.normals.size()};
+        mesh_.firstBadFaceLine = badFaces_.First(counts);
     }
 
   private:
@@ -141,11 +223,13 @@ class ObjParser {
     }
 
     // Corners are the tokens after the keyword; each is vertex/texture/normal.
-    void FaceLine(const char* line, const char* end) {
+    void FaceLine(const ObjStatement& statement, const char* line, const char* end) {
         corners_.clear();
+        badFaces_.StartFace();
         for (const char* p = SkipBlanks(NextBlank(line, end), end); p != end;
              p = SkipBlanks(p, end))
             p = Corner(p, end);
+        badFaces_.EndFace(statement);
         mesh_.faces.emplace_back(corners_.begin(), corners_.end());
         mesh_.faceGroups.push_back(currentGroup_);
         mesh_.faceMaterials.push_back(currentMaterial_);
@@ -154,9 +238,11 @@ class ObjParser {
     // Reads the corner that starts at p; returns the end of its field.
     const char* Corner(const char* p, const char* end) {
         std::int64_t parts[3] = {0, 0, 0};
+        bool numbers[3] = {false, false, false};
         for (int i = 0; i < 3; ++i) {
             IntegerPrefix number = ParseIntegerPrefix(p, end);
             parts[i] = number.value;
+            numbers[i] = number.end != p;
             p = number.end;
             while (p != end && *p != '/' && !IsBlank(*p)) ++p;
             if (p == end || IsBlank(*p))
@@ -164,9 +250,12 @@ class ObjParser {
             ++p;  // past the slash
         }
         p = NextBlank(p, end);
-        corners_.push_back({CornerIndex(parts[0], mesh_.vertices.size()),
-                            CornerIndex(parts[1], mesh_.textureCoords.size()),
-                            CornerIndex(parts[2], mesh_.normals.size())});
+        const std::size_t counts[3] = {mesh_.vertices.size(), mesh_.textureCoords.size(),
+                                       mesh_.normals.size()};
+        for (int i = 0; i < 3; ++i)
+            badFaces_.Part(static_cast<BadFaceFinder::List>(i), parts[i], numbers[i], counts[i]);
+        corners_.push_back({CornerIndex(parts[0], counts[0]), CornerIndex(parts[1], counts[1]),
+                            CornerIndex(parts[2], counts[2])});
         return p;
     }
 
@@ -177,6 +266,7 @@ class ObjParser {
     bool groupAccepted_ = true;
     bool materialAccepted_ = true;
     std::vector<facePoint> corners_;
+    BadFaceFinder badFaces_;
 };
 
 }  // namespace
@@ -187,6 +277,7 @@ bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size
     try {
         ObjParser parser(mesh, verbose);
         ReadObjStatements(in, blockSize, parser);
+        parser.Finish();
         mesh.RebuildGroupList();
     } catch (const std::bad_alloc&) {
         mesh.Clear(false);
@@ -207,6 +298,7 @@ void WavefrontOBJ::Clear(bool alsoFilters) {
     groups.clear();
     materials.clear();
     vertexFaces.clear();
+    firstBadFaceLine.reset();
     if (alsoFilters) {
         groupFilter.clear();
         materialFilter.clear();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "geometry/ObjBlockReader.h"
@@ -243,6 +244,55 @@ TEST(WavefrontOBJReadTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
     // Anywhere else the bytes are text: a line that begins with them is no statement.
     EXPECT_EQ(ReadObjText("\xEF\xBB\xBF\xEF\xBB\xBFv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
     EXPECT_EQ(ReadObjText("\xEF\xBBv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
+}
+
+TEST(WavefrontOBJReadTest, TheFirstFaceLineNamingWhatTheFileLacksIsRecorded) {
+    const std::string three = "v 0 0 0\nv 1 0 0\nv 2 0 0\n";  // lines 1 to 3
+    const struct Case {
+        const char* name;
+        std::string text;
+        std::optional<ObjFileLine> bad;
+    } cases[] = {
+        {"every index named", three + "vt 0 0\nvn 0 0 1\nf 1/1/1 -1/-1/-1 3//1 2/1\n", {}},
+        {"a vertex past the list", three + "f 1 2 99999 3\nf 1 0 2\n", {{4, "f 1 2 99999 3"}}},
+        {"vertex 0", three + "# note\nf 1 0 2\n", {{5, "f 1 0 2"}}},
+        {"a relative vertex before the first",
+         three + "f -3 -1\nf -1 -4 -2\n",
+         {{5, "f -1 -4 -2"}}},
+        {"a corner with no vertex number", three + "f 1 /1 2\n", {{4, "f 1 /1 2"}}},
+        {"a texture coordinate past the list",
+         three + "vt 0 0\nf 1/1 2/2 3/1\n",
+         {{5, "f 1/1 2/2 3/1"}}},
+        {"texture coordinate 0", three + "vt 0 0\nf 1/0 2/1 3/1\n", {{5, "f 1/0 2/1 3/1"}}},
+        {"a normal before the first",
+         three + "vn 0 0 1\nf 1//-2 2//1 3//1\n",
+         {{5, "f 1//-2 2//1 3//1"}}},
+        {"no texture coordinates at all",
+         three + "f 1/1/1 2/2/2 3/3/3\n",
+         {{4, "f 1/1/1 2/2/2 3/3/3"}}},
+        {"vertices that come after their face", "f 1 2 3\n" + three, {}},
+        {"vertices after their face, too few", "f 1 2 4\n" + three + "f 0 1 2\n", {{1, "f 1 2 4"}}},
+        {"a face past the list before one wrong where it stands",
+         "f 1 2\n" + three + "f 1 2 5\nf 1 0\n",
+         {{5, "f 1 2 5"}}},
+        {"line numbers over every kind of line end and a continued line",
+         "v 0 0 0\r\nv 0 0 0\rv 0 0 0\n\n  f 1 \\\r\n2 \\\r5\r\nf 1\n",
+         {{5, "f 1  2  5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t block : {1, 2, 3, 7, 1 << 20}) {
+            SCOPED_TRACE(block);
+            WavefrontOBJ mesh;
+            std::istringstream in(c.text);
+            ReadObjStream(in, mesh, false, block);
+            EXPECT_EQ(mesh.firstBadFaceLine, c.bad);
+        }
+    }
+    WavefrontOBJ mesh = ReadObjText(three + "f 1 2 4\n");
+    ASSERT_TRUE(mesh.firstBadFaceLine.has_value());
+    mesh.Clear();
+    EXPECT_FALSE(mesh.firstBadFaceLine.has_value());
 }
 
 TEST(WavefrontOBJReadTest, FiltersDropFacesOfOtherGroupsAndMaterials) {

@@ -109,6 +109,7 @@ TEST_F(RealFileDetails, QuirksComeOutAsTheRulesSay) {
     ASSERT_EQ(mesh.faces.size(), 2u);
     EXPECT_EQ(mesh.faces[0], (std::vector<facePoint>{{-1, -1, -1}, {0, 0, -1}, {2, 2, -1}}));
     EXPECT_EQ(mesh.faceMaterials[0], "main");
+    EXPECT_EQ(mesh.firstBadFaceLine, (ObjFileLine{16, "f 0/0/0 1/1/0 3/3/0"}));
 
     mesh.Load(PathOf("rapidobj_primitives.obj"));
     ASSERT_EQ(mesh.faces.size(), 2u);
@@ -117,7 +118,9 @@ TEST_F(RealFileDetails, QuirksComeOutAsTheRulesSay) {
 
     mesh.Load(PathOf("helix_line_continuation_multiple_breaks.obj"));
     ASSERT_EQ(mesh.vertices.size(), 8u);
-    EXPECT_EQ(mesh.vertices[0], Vector(1, 0, 0));
+    EXPECT_EQ(mesh.vertices[0], Vector(1, -1, -1));
+    EXPECT_EQ(mesh.vertices[1], Vector(1, -1, 1));
+    EXPECT_FALSE(mesh.firstBadFaceLine.has_value());
 
     mesh.Load(PathOf("tinyobjloader_cornell_box.obj"));
     ASSERT_EQ(mesh.faces.size(), 18u);
