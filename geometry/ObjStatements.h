@@ -44,8 +44,9 @@ class ObjStatementSplitter {
                 text = joined_;
             }
             p = lineEnd;
-            const std::size_t start = text.find_first_not_of(" \t");
-            if (start != std::string_view::npos)
+            std::size_t start = 0;
+            while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+            if (start < text.size())
                 onStatement(ObjStatement{text.substr(start), lineNumber});
         }
     }

@@ -69,11 +69,13 @@ class BadFaceFinder {
     // The index a corner part gives (n as written, count entries read so far); hasNumber is
     // false for a part with no digits, which names no entry.
     void Part(List list, std::int64_t n, bool hasNumber, std::size_t count) {
+        const auto known = static_cast<std::int64_t>(count);
+        if (n > 0 && n <= known)
+            return;  // an entry read before: the common case
         if (!hasNumber) {
             wrong_ = wrong_ || list == kVertices;  // a corner has its vertex
             return;
         }
-        const auto known = static_cast<std::int64_t>(count);
         if (n == 0 || known + n < 0) {
             wrong_ = true;
         } else if (n > known) {
