@@ -1,5 +1,6 @@
 #include "engine/RunSteps.h"
 
+#include "engine/BadFaceMessage.h"
 #include "engine/ConversionPaths.h"
 #include "engine/ElapsedTimeText.h"
 #include "engine/OutputPaths.h"
@@ -136,6 +137,11 @@ bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool
     if (clothing.mesh.vertices.empty() &&
         !LocateClothingMesh(reports, dialogs, batchMode, clothing))
         return false;
+    if (clothing.mesh.firstBadFaceLine) {
+        const std::string message =
+            BadFaceMessage(clothing.objPath, *clothing.mesh.firstBadFaceLine);
+        return Stop(reports, "Aborting conversion: " + message, message);
+    }
     reports.LogLine("Clothing object loaded");
     return true;
 }

@@ -51,7 +51,8 @@ struct ClothingMesh {
 
 // Reads the mesh at objPath; one that gives no vertices is located by the user once (not in
 // batch mode), and the located file's name then names the outputs. False (stopped) when no mesh
-// could be read.
+// could be read, or when a face of the mesh read names a vertex, texture coordinate or normal the
+// file does not have.
 bool LoadClothingMesh(const ReportSink& reports, const RunDialogs& dialogs, bool batchMode,
                       ClothingMesh& clothing);
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/ByteOrderMark.h"
+
 cr2LineStream::cr2LineStream(std::istream& in, std::ostream* copy, std::size_t inputLength,
                              std::function<void(double)> onProgress, std::size_t chunkSize,
                              double step)
@@ -15,7 +17,10 @@ cr2LineStream::cr2LineStream(std::istream& in, std::ostream* copy, std::size_t i
       onProgress_(std::move(onProgress)),
       chunkSize_(std::max<std::size_t>(chunkSize, 1)),
       step_(step),
-      buffer_(chunkSize_) {}
+      buffer_(chunkSize_) {
+    if (platform::SkipUtf8ByteOrderMark(in_))
+        consumed_ = platform::kUtf8ByteOrderMark.size();
+}
 
 bool cr2LineStream::Refill() {
     if (inputEnded_)
@@ -43,29 +48,50 @@ bool cr2LineStream::Refill() {
     return got > 0;
 }
 
+namespace {
+
+// The first CR or LF in [p, end), or end.
+const char* FirstLineEnd(const char* p, const char* end) {
+    const char* lf =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (lf == nullptr)
+        lf = end;
+    const char* cr =
+        static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+    return cr == nullptr ? lf : cr;
+}
+
+}  // namespace
+
 bool cr2LineStream::Next(std::string_view& line) {
-    const char* found = nullptr;
+    bool found = false;
+    std::size_t end = 0;
     for (;;) {
-        found = static_cast<const char*>(
-            std::memchr(buffer_.data() + scanned_, '\n', filled_ - scanned_));
-        if (found != nullptr)
+        const char* data = buffer_.data();
+        end = static_cast<std::size_t>(FirstLineEnd(data + scanned_, data + filled_) - data);
+        found = end != filled_;
+        // A CR that ends what is read so far may be the first half of a CR LF.
+        const bool crAtEdge = found && data[end] == '\r' && end + 1 == filled_ && !inputEnded_;
+        if (found && !crAtEdge)
             break;
-        scanned_ = filled_;
-        if (!Refill())
+        scanned_ = end;
+        if (!Refill()) {
+            found = crAtEdge;  // the input ended after that CR
+            end = scanned_;
             break;
+        }
     }
-    std::size_t end, next;
-    if (found == nullptr) {
+    std::size_t next = filled_;  // the last line needs no line end
+    if (!found) {
         if (start_ == filled_)
             return false;
-        end = next = filled_;  // the last line needs no line end
+        end = filled_;
     } else {
-        end = static_cast<std::size_t>(found - buffer_.data());
-        next = end + 1;
+        const bool crLf =
+            buffer_.data()[end] == '\r' && end + 1 < filled_ && buffer_.data()[end + 1] == '\n';
+        next = end + (crLf ? 2 : 1);
     }
     line = std::string_view(buffer_.data() + start_, end - start_);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
     consumed_ += next - start_;
     start_ = scanned_ = next;
     Copy(line);

@@ -1,6 +1,7 @@
 #pragma once
-// The input of the figure-file parser: whole lines of a stream, however long, LF or CR LF ended
-// (one trailing CR is dropped). Every line read is also written, CR LF ended, to the working
+// The input of the figure-file parser: whole lines of a stream, however long, ended by CR LF, LF
+// or a lone CR (files edited on other systems mix them); a UTF-8 byte-order mark at the start of
+// the stream is passed over. Every line read is also written, CR LF ended, to the working
 // copy, so the file is read once. Memory stays at a few chunks whatever the file's size; a line
 // longer than a chunk takes what it needs, never more than the input can still fill. An
 // allocation that fails throws std::bad_alloc.

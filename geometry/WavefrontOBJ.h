@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct facePoint {
     std::int32_t normalIndex = -1;   // into WavefrontOBJ::normals
 
     bool operator==(const facePoint&) const = default;
+};
+
+// A line of an OBJ file, for an error that names it.
+struct ObjFileLine {
+    std::size_t number = 0;  // counted from 1; a continued line has the number of its first
+    std::string text;        // the statement, without its leading blanks
+
+    bool operator==(const ObjFileLine&) const = default;
 };
 
 class WavefrontOBJ {
@@ -46,8 +55,13 @@ class WavefrontOBJ {
     // For each group, the vertex indices its faces use (always true); valid right after
     // BuildGroupVertices.
     std::map<std::string, std::map<std::int32_t, bool>> groupVertices;
+    // Set by the reader: the first face line that names a vertex, texture coordinate or normal
+    // the file does not have (an index past the list, 0, or a negative one reaching back before
+    // its start). Such corners are stored all the same; callers decide whether the mesh is used.
+    std::optional<ObjFileLine> firstBadFaceLine;
 
-    // Empties every list but groupVertices; the filters only when alsoFilters is true.
+    // Empties every list but groupVertices, and forgets firstBadFaceLine; the filters only when
+    // alsoFilters is true.
     void Clear(bool alsoFilters = false);
     // Every member becomes other's but the vertex list, which stays. Members already equal are
     // not copied again, so a mesh that differs from other only in its vertices costs a compare.

@@ -343,4 +343,5 @@ void WavefrontOBJ::TakeAllButVertices(const WavefrontOBJ& other) {
     TakeIfDifferent(materialFilter, other.materialFilter);
     TakeIfDifferent(vertexFaces, other.vertexFaces);
     TakeIfDifferent(groupVertices, other.groupVertices);
+    firstBadFaceLine = other.firstBadFaceLine;
 }

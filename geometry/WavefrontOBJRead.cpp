@@ -1,23 +1,26 @@
 // Reading the subset of the Wavefront OBJ format that the conversion needs: "v", "vt", "vn",
-// "g", "usemtl" and "f". The statement is chosen by the line's first character alone; any run
-// of blanks and tabs separates two tokens; everything else is skipped without a message. Lines are
-// read whole, whatever their length, and parsed in place with no allocation per line.
+// "g", "usemtl" and "f". The statement (geometry/ObjStatements.h) is chosen by its first
+// character alone; any run of blanks and tabs separates two tokens; everything else is skipped
+// without a message. Lines are read whole, whatever their length, and parsed in place with no
+// allocation per line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
 #include "geometry/NumberPrefix.h"
 #include "geometry/ObjBlockReader.h"
+#include "geometry/ObjStatements.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
-#include "platform/ReadBuffer.h"
 
 namespace {
 
@@ -49,37 +52,90 @@ const char* SkipBlanks(const char* p, const char* end) {
     return std::find_if_not(p, end, IsBlank);
 }
 
+// Faces that name what the mesh does not have. An index 0, or a negative one reaching back before
+// the first entry, is wrong where it stands; an index past the entries read so far is wrong
+// only when the file holds no more entries in the end, so such faces wait as candidates. A
+// candidate is kept only when it names a later entry of some list than every earlier one did:
+// if a later face's entries are all missing, so are some earlier candidate's.
+class BadFaceFinder {
+  public:
+    enum List { kVertices, kTextureCoords, kNormals };
+
+    void StartFace() {
+        wrong_ = false;
+        std::fill(std::begin(farthest_), std::end(farthest_), -1);
+    }
+
+    // The index a corner part gives (n as written, count entries read so far); hasNumber is
+    // false for a part with no digits, which names no entry.
+    void Part(List list, std::int64_t n, bool hasNumber, std::size_t count) {
+        const auto known = static_cast<std::int64_t>(count);
+        if (n > 0 && n <= known)
+            return;  // an entry read before: the common case
+        if (!hasNumber) {
+            wrong_ = wrong_ || list == kVertices;  // a corner has its vertex
+            return;
+        }
+        if (n == 0 || known + n < 0) {
+            wrong_ = true;
+        } else if (n > known) {
+            farthest_[list] = std::max(farthest_[list], n - 1);
+        }
+    }
+
+    void EndFace(const ObjStatement& statement) {
+        if (wrongLine_)
+            return;  // nothing later can come first
+        if (wrong_) {
+            wrongLine_ = ObjFileLine{statement.lineNumber, std::string(statement.text)};
+            return;
+        }
+        bool farther = false;
+        for (int list = 0; list < 3; ++list) {
+            if (farthest_[list] > reached_[list]) {
+                reached_[list] = farthest_[list];
+                farther = true;
+            }
+        }
+        if (farther) {
+            candidates_.push_back({ObjFileLine{statement.lineNumber, std::string(statement.text)},
+                                   {farthest_[0], farthest_[1], farthest_[2]}});
+        }
+    }
+
+    // The first bad face line, given the lists' final lengths.
+    std::optional<ObjFileLine> First(const std::size_t (&counts)[3]) const {
+        for (const Candidate& candidate : candidates_) {
+            for (int list = 0; list < 3; ++list) {
+                if (candidate.farthest[list] >= static_cast<std::int64_t>(counts[list]))
+                    return candidate.line;
+            }
+        }
+        return wrongLine_;
+    }
+
+  private:
+    struct Candidate {
+        ObjFileLine line;
+        std::int64_t farthest[3];
+    };
+
+    bool wrong_ = false;
+    std::int64_t farthest_[3] = {-1, -1, -1};  // of the face under way, past the entries so far
+    std::int64_t reached_[3] = {-1, -1, -1};   // the farthest of all candidates
+    std::optional<ObjFileLine> wrongLine_;
+    std::vector<Candidate> candidates_;
+};
+
 class ObjParser {
   public:
     ObjParser(WavefrontOBJ& mesh, bool verbose) : mesh_(mesh), verbose_(verbose) {}
 
-    // Parses text that ends at a line end (or at the end of the input). CR and LF in any
-    // combination end a line; empty lines vanish.
-    void ParseLines(const char* p, const char* end) {
-        while (p != end) {
-            if (*p == '\r' || *p == '\n') {
-                ++p;
-                continue;
-            }
-            const char* lineEnd = LineEnd(p, end);
-            Statement(p, lineEnd);
-            p = lineEnd;
-        }
-    }
-
-  private:
-    static const char* LineEnd(const char* p, const char* end) {
-        auto size = static_cast<std::size_t>(end - p);
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
-        if (lf == nullptr)
-            lf = end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
-        return cr == nullptr ? lf : cr;
-    }
-
-    void Statement(const char* line, const char* end) {
+    void operator()(const ObjStatement& statement) {
+        const char* line = statement.text.data();
+        const char* end = line + statement.text.size();
         if (verbose_)
-            std::cout << "importing:  " << std::string_view(line, end - line) << '\n';
+            std::cout << "importing:  " << statement.text << '\n';
         switch (*line) {
             case 'g':
                 GroupLine(line, end);
@@ -92,13 +148,21 @@ class ObjParser {
                 break;
             case 'f':
                 if (groupAccepted_ && materialAccepted_)
-                    FaceLine(line, end);
+                    FaceLine(statement, line, end);
                 break;
             default:
                 break;
         }
     }
 
+    // Stores the first face line that names what the mesh does not have.
+    void Finish() {
+        const std::size_t counts[3] = {mesh_.vertices.size(), mesh_.textureCoords.size(),
+                                       mesh_.normals.size()};
+        mesh_.firstBadFaceLine = badFaces_.First(counts);
+    }
+
+  private:
     // The token after the keyword, or "".
     static std::string_view NameOf(const char* line, const char* end) {
         const char* p = SkipBlanks(NextBlank(line, end), end);
@@ -161,11 +225,13 @@ class ObjParser {
     }
 
     // Corners are the tokens after the keyword; each is vertex/texture/normal.
-    void FaceLine(const char* line, const char* end) {
+    void FaceLine(const ObjStatement& statement, const char* line, const char* end) {
         corners_.clear();
+        badFaces_.StartFace();
         for (const char* p = SkipBlanks(NextBlank(line, end), end); p != end;
              p = SkipBlanks(p, end))
             p = Corner(p, end);
+        badFaces_.EndFace(statement);
         mesh_.faces.emplace_back(corners_.begin(), corners_.end());
         mesh_.faceGroups.push_back(currentGroup_);
         mesh_.faceMaterials.push_back(currentMaterial_);
@@ -174,9 +240,11 @@ class ObjParser {
     // Reads the corner that starts at p; returns the end of its field.
     const char* Corner(const char* p, const char* end) {
         std::int64_t parts[3] = {0, 0, 0};
+        bool numbers[3] = {false, false, false};
         for (int i = 0; i < 3; ++i) {
             IntegerPrefix number = ParseIntegerPrefix(p, end);
             parts[i] = number.value;
+            numbers[i] = number.end != p;
             p = number.end;
             while (p != end && *p != '/' && !IsBlank(*p)) ++p;
             if (p == end || IsBlank(*p))
@@ -184,9 +252,12 @@ class ObjParser {
             ++p;  // past the slash
         }
         p = NextBlank(p, end);
-        corners_.push_back({CornerIndex(parts[0], mesh_.vertices.size()),
-                            CornerIndex(parts[1], mesh_.textureCoords.size()),
-                            CornerIndex(parts[2], mesh_.normals.size())});
+        const std::size_t counts[3] = {mesh_.vertices.size(), mesh_.textureCoords.size(),
+                                       mesh_.normals.size()};
+        for (int i = 0; i < 3; ++i)
+            badFaces_.Part(static_cast<BadFaceFinder::List>(i), parts[i], numbers[i], counts[i]);
+        corners_.push_back({CornerIndex(parts[0], counts[0]), CornerIndex(parts[1], counts[1]),
+                            CornerIndex(parts[2], counts[2])});
         return p;
     }
 
@@ -197,45 +268,8 @@ class ObjParser {
     bool groupAccepted_ = true;
     bool materialAccepted_ = true;
     std::vector<facePoint> corners_;
+    BadFaceFinder badFaces_;
 };
-
-// The length of the text up to and including its last line end; 0 when it holds none.
-std::size_t CompleteLines(const char* text, std::size_t size) {
-    for (std::size_t i = size; i > 0; --i) {
-        if (text[i - 1] == '\n' || text[i - 1] == '\r')
-            return i;
-    }
-    return 0;
-}
-
-}  // namespace
-
-namespace {
-
-void ReadBlocks(std::istream& in, ObjParser& parser, std::size_t blockSize) {
-    std::istream::sentry ok(in, true);
-    if (!ok)
-        return;
-    std::streambuf* source = in.rdbuf();
-    platform::ReadBuffer block(std::max<std::size_t>(blockSize, 1));
-    std::size_t filled = 0;  // bytes of block in use; a partial line stays at its front
-    while (true) {
-        if (filled == block.size()) {
-            // A very long line: room for more of it, never more than the input can still fill.
-            block.Resize(platform::GrownBlockSize(filled, platform::BytesLeft(*source)));
-        }
-        const std::streamsize room = static_cast<std::streamsize>(block.size() - filled);
-        const std::streamsize got = room > 0 ? source->sgetn(block.data() + filled, room) : 0;
-        const bool atEnd = got <= 0;
-        filled += atEnd ? 0 : static_cast<std::size_t>(got);
-        const std::size_t complete = atEnd ? filled : CompleteLines(block.data(), filled);
-        parser.ParseLines(block.data(), block.data() + complete);
-        std::memmove(block.data(), block.data() + complete, filled - complete);
-        filled -= complete;
-        if (atEnd)
-            break;
-    }
-}
 
 }  // namespace
 
@@ -244,7 +278,8 @@ bool ReadObjStream(std::istream& in, WavefrontOBJ& mesh, bool verbose, std::size
     bool read = true;
     try {
         ObjParser parser(mesh, verbose);
-        ReadBlocks(in, parser, blockSize);
+        ReadObjStatements(in, blockSize, parser);
+        parser.Finish();
         mesh.RebuildGroupList();
     } catch (const std::bad_alloc&) {
         mesh.Clear(false);
@@ -265,6 +300,7 @@ void WavefrontOBJ::Clear(bool alsoFilters) {
     groups.clear();
     materials.clear();
     vertexFaces.clear();
+    firstBadFaceLine.reset();
     if (alsoFilters) {
         groupFilter.clear();
         materialFilter.clear();

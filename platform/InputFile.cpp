@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ByteOrderMark.h"
 #include "platform/Path.h"
 
 namespace platform {
@@ -15,7 +16,9 @@ std::ifstream OpenInputFile(const std::string& path) {
         notOpened.setstate(std::ios::failbit);
         return notOpened;
     }
-    return std::ifstream(native, std::ios::binary);
+    std::ifstream file(native, std::ios::binary);
+    SkipUtf8ByteOrderMark(file);
+    return file;
 }
 
 }  // namespace platform

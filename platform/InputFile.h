@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The file opened in binary mode; not open when the path is missing, unreadable or a folder.
+// The file opened in binary mode, past a UTF-8 byte-order mark at its start (every file opened
+// here is text); not open when the path is missing, unreadable or a folder.
 std::ifstream OpenInputFile(const std::string& path);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/ByteOrderMark.h"
 #include "platform/Exceptions.h"
 #include "platform/Path.h"
 
@@ -30,6 +31,8 @@ WholeFileRead ReadWholeFile(const std::string& path) {
         std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         if (file.bad())
             return Failed(errno, EIO);
+        if (bytes.starts_with(kUtf8ByteOrderMark))
+            bytes.erase(0, kUtf8ByteOrderMark.size());
         return {std::move(bytes), 0};
     } catch (const std::ios_base::failure&) {
         return Failed(0, EIO);  // the file stopped reading

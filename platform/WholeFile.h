@@ -1,6 +1,7 @@
 #pragma once
 // The bytes of a whole file (Windows-form path), for the readers that parse text: the one place
-// that reads a file whole. A folder at the path is a file that does not open.
+// that reads a file whole. A UTF-8 byte-order mark at its start is no part of the text and is
+// left out. A folder at the path is a file that does not open.
 #include <optional>
 #include <string>
 

@@ -129,6 +129,43 @@ TEST(cr2NodeReadWrite, LoadThenSaveWritesTheTreeInTabbedCrLfForm) {
     EXPECT_EQ(folder.Read("again.cr2"), kMixedWritten);
 }
 
+// kMixedInput's lines, each ended by the next of lineEnds in turn.
+std::string WithLineEnds(const std::vector<std::string>& lineEnds) {
+    std::string text;
+    std::istringstream in(kMixedInput);
+    std::size_t i = 0;
+    for (std::string line; std::getline(in, line); ++i) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        text += line + lineEnds[i % lineEnds.size()];
+    }
+    return text;
+}
+
+TEST(cr2NodeReadWrite, AnyMixOfLineEndsAndAByteOrderMarkGiveTheSameTree) {
+    const struct Case {
+        const char* name;
+        std::string input;
+    } cases[] = {
+        {"lone CR", WithLineEnds({"\r"})},
+        {"CR LF, LF and CR in turn", WithLineEnds({"\r\n", "\n", "\r"})},
+        {"CR, CR LF and LF in turn", WithLineEnds({"\r", "\r\n", "\n"})},
+        {"LF", WithLineEnds({"\n"})},
+        {"byte-order mark", "\xEF\xBB\xBF" + WithLineEnds({"\r\n"})},
+        {"byte-order mark and lone CR", "\xEF\xBB\xBF" + WithLineEnds({"\r"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigureTestFolder folder;
+        cr2Node root = LoadOrFail(folder, c.input);
+        EXPECT_EQ(root.resFilePath, "\\Runtime\\Geometries\\Shirts\\shirt.obj");
+        EXPECT_EQ(root.objFileName, "shirt.obj");
+        EXPECT_EQ(root.figureNum, 2);
+        ASSERT_TRUE(root.SaveCr2File(folder.PathOf("out.cr2")));
+        EXPECT_EQ(folder.Read("out.cr2"), kMixedWritten);
+    }
+}
+
 TEST(cr2NodeReadWrite, WorkingCopyHoldsEveryLineWithCrLfAndEndsWithAnEmptyLine) {
     struct Case {
         const char* input;
@@ -137,7 +174,9 @@ TEST(cr2NodeReadWrite, WorkingCopyHoldsEveryLineWithCrLfAndEndsWithAnEmptyLine) 
         {"{\na\r\n}\n", "{\r\na\r\n}\r\n\r\n"},
         {"{\na\r\n}", "{\r\na\r\n}\r\n\r\n"},
         {"", "\r\n"},
-        {"x\r\r\n", "x\r\r\n\r\n"},
+        {"x\r\r\n", "x\r\n\r\n\r\n"},
+        {"x\ry\r", "x\r\ny\r\n\r\n"},
+        {"\xEF\xBB\xBFx", "x\r\n\r\n"},
     };
     for (const Case& c : cases) {
         FigureTestFolder folder;
@@ -153,9 +192,9 @@ TEST(cr2NodeReadWrite, CarriageReturnsBeforeTheLineEndAreNoPartOfTheText) {
     cr2Node root = LoadOrFail(folder, "{\r\r\nchannels\r\r\n\r\r\n{\r\nname x \r\r\n}\r\n}\r\n");
     EXPECT_EQ(Texts(root), std::vector<std::string>{"channels"});
     EXPECT_EQ(Texts(root.children.front()), std::vector<std::string>{"name x "});
-    // The working copy keeps every line as it came.
+    // A CR before the CR LF ends a line of its own, an empty one.
     EXPECT_EQ(folder.Read("figures/temp.cr2"),
-              "{\r\r\nchannels\r\r\n\r\r\n{\r\nname x \r\r\n}\r\n}\r\n\r\n");
+              "{\r\n\r\nchannels\r\n\r\n\r\n\r\n{\r\nname x \r\n\r\n}\r\n}\r\n\r\n");
 }
 
 TEST(cr2NodeReadWrite, LongLinesStayWhole) {

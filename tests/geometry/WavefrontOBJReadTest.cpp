@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "geometry/ObjBlockReader.h"
@@ -71,13 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0.5, 1, 0}},
                        {{0, 1, 0}}},
         VectorLineCase{"VpAndLoneVStoreNothing", "vp 1 2 3\nv\nvx 1 2 3\n", {}, {}, {}},
-        VectorLineCase{
-            "IndentedAndCommentedIgnored", "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n", {}, {}, {}},
+        VectorLineCase{"IndentedReadCommentedIgnored",
+                       "  v 1 2 3\n#v 1 2 3\n\tv 4 5 6\n \t vt 1 2\n   \n",
+                       {{1, 2, 3}, {4, 5, 6}},
+                       {{1, 2, 0}},
+                       {}},
         VectorLineCase{"NumericPrefixes", "v abc 1.5e -2x\n", {{0, 1.5, -2}}, {}, {}},
         VectorLineCase{"SignsAndExponents", "v +1 -2.5e1 3E-1\n", {{1, -25, 0.3}}, {}, {}},
         VectorLineCase{"TabInsideAFieldIsLeadingSpace", "v \t1 2 3\n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"OutOfRange", "v 1e400 -1e400 1e-400\n", {{kInf, -kInf, 0}}, {}, {}},
-        VectorLineCase{"BackslashContinuationIsNotJoined", "v 1 \\\n 2 3\n", {{1, 0, 0}}, {}, {}},
+        VectorLineCase{"BackslashContinuesTheLine", "v 1 \\\n 2 3\n", {{1, 2, 3}}, {}, {}},
         VectorLineCase{"NoFinalLineEnd", "v 1 2 3\r\nvn 4 5 6", {{1, 2, 3}}, {}, {{4, 5, 6}}}),
     [](const testing::TestParamInfo<VectorLineCase>& paramInfo) { return paramInfo.param.name; });
 
@@ -193,6 +197,102 @@ TEST(WavefrontOBJReadTest, CrLfAndLfAndBlankLinesGiveTheSameMesh) {
     ExpectSameMesh(ReadObjText("\n\n" + padded), fromLf);
     ExpectSameMesh(ReadObjText(lf.substr(0, lf.size() - 1)), fromLf);
     EXPECT_EQ(fromLf.faces.size(), 1u);
+}
+
+TEST(WavefrontOBJReadTest, IndentedAndContinuedLinesReadAsTheirPlainForm) {
+    const struct Case {
+        const char* name;
+        std::string text, plain;
+    } cases[] = {
+        {"every statement indented",
+         "  v 1 2 3\n\tv 4 5 6\r\n \tvt 0.5 1\n   vn 0 0 1\n  g hip\n\tusemtl skin\n"
+         "  f 1/1/1 2/1/1\n",
+         "v 1 2 3\nv 4 5 6\nvt 0.5 1\nvn 0 0 1\ng hip\nusemtl skin\nf 1/1/1 2/1/1\n"},
+        {"a face over three lines", kTenVertices + "f 1 2 \\\n3 \\\r\n  4\nf 5 6 7\n",
+         kTenVertices + "f 1 2 3 4\nf 5 6 7\n"},
+        {"lone CR line ends", "v 1 \\\r2 \\\r3\rf 1\r", "v 1 2 3\nf 1\n"},
+        {"the backslash reads as a blank", "v 1\\\n2\\\r\n3\ng a\\\nb\nf 1\n",
+         "v 1 2 3\ng a b\nf 1\n"},
+        {"continued onto an empty line", "v 1 \\\n\nv 2 3 4\n", "v 1\nv 2 3 4\n"},
+        {"a continued comment takes the next line", "# note \\\nv 9 9 9\nv 1 2 3\n", "v 1 2 3\n"},
+        {"a blank after the backslash continues nothing", "v 1 \\ \n2 3\n", "v 1\n"},
+        {"a backslash at the very end", "v 1 2 3 \\", "v 1 2 3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WavefrontOBJ plain = ReadObjText(c.plain);
+        ASSERT_FALSE(plain.vertices.empty());
+        for (std::size_t block : {1, 2, 3, 5, 8, 64, 1 << 20}) {
+            SCOPED_TRACE(block);
+            WavefrontOBJ mesh;
+            std::istringstream in(c.text);
+            ReadObjStream(in, mesh, false, block);
+            ExpectSameMesh(mesh, plain);
+        }
+    }
+}
+
+TEST(WavefrontOBJReadTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const std::string text = "v 1 2 3\nv 4 5 6\nf 1 2\n";
+    const WavefrontOBJ plain = ReadObjText(text);
+    for (std::size_t block : {1, 2, 3, 64}) {
+        WavefrontOBJ mesh;
+        std::istringstream in("\xEF\xBB\xBF" + text);
+        ReadObjStream(in, mesh, false, block);
+        ExpectSameMesh(mesh, plain);
+    }
+    // Anywhere else the bytes are text: a line that begins with them is no statement.
+    EXPECT_EQ(ReadObjText("\xEF\xBB\xBF\xEF\xBB\xBFv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
+    EXPECT_EQ(ReadObjText("\xEF\xBBv 1 2 3\nv 4 5 6\n").vertices.size(), 1u);
+}
+
+TEST(WavefrontOBJReadTest, TheFirstFaceLineNamingWhatTheFileLacksIsRecorded) {
+    const std::string three = "v 0 0 0\nv 1 0 0\nv 2 0 0\n";  // lines 1 to 3
+    const struct Case {
+        const char* name;
+        std::string text;
+        std::optional<ObjFileLine> bad;
+    } cases[] = {
+        {"every index named", three + "vt 0 0\nvn 0 0 1\nf 1/1/1 -1/-1/-1 3//1 2/1\n", {}},
+        {"a vertex past the list", three + "f 1 2 99999 3\nf 1 0 2\n", {{4, "f 1 2 99999 3"}}},
+        {"vertex 0", three + "# note\nf 1 0 2\n", {{5, "f 1 0 2"}}},
+        {"a relative vertex before the first",
+         three + "f -3 -1\nf -1 -4 -2\n",
+         {{5, "f -1 -4 -2"}}},
+        {"a corner with no vertex number", three + "f 1 /1 2\n", {{4, "f 1 /1 2"}}},
+        {"a texture coordinate past the list",
+         three + "vt 0 0\nf 1/1 2/2 3/1\n",
+         {{5, "f 1/1 2/2 3/1"}}},
+        {"texture coordinate 0", three + "vt 0 0\nf 1/0 2/1 3/1\n", {{5, "f 1/0 2/1 3/1"}}},
+        {"a normal before the first",
+         three + "vn 0 0 1\nf 1//-2 2//1 3//1\n",
+         {{5, "f 1//-2 2//1 3//1"}}},
+        {"no texture coordinates at all",
+         three + "f 1/1/1 2/2/2 3/3/3\n",
+         {{4, "f 1/1/1 2/2/2 3/3/3"}}},
+        {"vertices that come after their face", "f 1 2 3\n" + three, {}},
+        {"vertices after their face, too few", "f 1 2 4\n" + three + "f 0 1 2\n", {{1, "f 1 2 4"}}},
+        {"a face past the list before one wrong where it stands",
+         "f 1 2\n" + three + "f 1 2 5\nf 1 0\n",
+         {{5, "f 1 2 5"}}},
+        {"line numbers over every kind of line end and a continued line",
+         "v 0 0 0\r\nv 0 0 0\rv 0 0 0\n\n  f 1 \\\r\n2 \\\r5\r\nf 1\n",
+         {{5, "f 1  2  5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t block : {1, 2, 3, 7, 1 << 20}) {
+            SCOPED_TRACE(block);
+            WavefrontOBJ mesh;
+            std::istringstream in(c.text);
+            ReadObjStream(in, mesh, false, block);
+            EXPECT_EQ(mesh.firstBadFaceLine, c.bad);
+        }
+    }
+    WavefrontOBJ mesh = ReadObjText(three + "f 1 2 4\n");
+    ASSERT_TRUE(mesh.firstBadFaceLine.has_value());
+    mesh.Clear();
+    EXPECT_FALSE(mesh.firstBadFaceLine.has_value());
 }
 
 TEST(WavefrontOBJReadTest, FiltersDropFacesOfOtherGroupsAndMaterials) {

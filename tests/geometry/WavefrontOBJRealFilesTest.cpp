@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     WavefrontOBJ, RealFiles,
     testing::Values(
         RealFile{"benchmark_spot.obj", 11533, 0, 23062, 23062, 69186, {""}},
-        // A backslash does not continue a line: the second and third pieces are
-        // indented lines, ignored.
+        // A backslash continues a line: the two vertices written over three lines each count
+        // once.
         RealFile{"helix_line_continuation_multiple_breaks.obj", 8, 0, 6, 6, 24, {""}},
         // "f  1 3 7 5": runs of blanks separate tokens, so every face keeps its four corners.
         RealFile{"rapidobj_color.obj", 8, 0, 0, 6, 24, {"cube"}},
@@ -109,6 +109,7 @@ TEST_F(RealFileDetails, QuirksComeOutAsTheRulesSay) {
     ASSERT_EQ(mesh.faces.size(), 2u);
     EXPECT_EQ(mesh.faces[0], (std::vector<facePoint>{{-1, -1, -1}, {0, 0, -1}, {2, 2, -1}}));
     EXPECT_EQ(mesh.faceMaterials[0], "main");
+    EXPECT_EQ(mesh.firstBadFaceLine, (ObjFileLine{16, "f 0/0/0 1/1/0 3/3/0"}));
 
     mesh.Load(PathOf("rapidobj_primitives.obj"));
     ASSERT_EQ(mesh.faces.size(), 2u);
@@ -117,7 +118,9 @@ TEST_F(RealFileDetails, QuirksComeOutAsTheRulesSay) {
 
     mesh.Load(PathOf("helix_line_continuation_multiple_breaks.obj"));
     ASSERT_EQ(mesh.vertices.size(), 8u);
-    EXPECT_EQ(mesh.vertices[0], Vector(1, 0, 0));
+    EXPECT_EQ(mesh.vertices[0], Vector(1, -1, -1));
+    EXPECT_EQ(mesh.vertices[1], Vector(1, -1, 1));
+    EXPECT_FALSE(mesh.firstBadFaceLine.has_value());
 
     mesh.Load(PathOf("tinyobjloader_cornell_box.obj"));
     ASSERT_EQ(mesh.faces.size(), 18u);

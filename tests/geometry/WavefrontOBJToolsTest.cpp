@@ -34,6 +34,20 @@ TEST(ListNames, DistinctNamesInOrderOfFirstAppearanceAndLongLinesReadWhole) {
     EXPECT_TRUE(mesh.groups.empty());
 }
 
+TEST(ListNames, FindNamesWhereTheMeshReaderFindsThem) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "\\scan.obj";
+    // Indented statements count; a continued line is one statement; a continued comment takes
+    // the line after it; a lone CR ends a line.
+    WriteFile(path,
+              "  g hip\n\tusemtl skin\rg \\\r\n  chest\n# note \\\ng bogus\n"
+              "usemtl \\\ncloth\n");
+    WavefrontOBJ mesh;
+    EXPECT_EQ(mesh.ListGroups(path), (Names{"hip", "chest"}));
+    EXPECT_EQ(mesh.ListMaterials(path), (Names{"skin", "cloth"}));
+    EXPECT_EQ(ReadObjText(ReadFile(path) + "f 1\n").groups, Names{"chest"});
+}
+
 TEST(AddUniqueName, AppendsOnlyNamesNotYetListedComparingExactly) {
     Names list;
     for (const char* name : {"hip", "Hip", "hip", "", ""}) AddUniqueName(list, name);

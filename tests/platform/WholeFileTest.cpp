@@ -1,4 +1,5 @@
-// The one whole-file reader: every byte as it is on disk, and a reason for each way it fails.
+// The one whole-file reader: every byte as it is on disk but a leading byte-order mark, and a
+// reason for each way it fails.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -22,6 +23,29 @@ TEST(WholeFileTest, ReadsEveryByteWithLineEndsAndNulsAsTheyAre) {
     ASSERT_TRUE(read.bytes.has_value());
     EXPECT_EQ(*read.bytes, bytes);
     EXPECT_EQ(read.error, 0);
+}
+
+TEST(WholeFileTest, AByteOrderMarkAtTheStartIsNoPartOfTheText) {
+    const struct Case {
+        std::string onDisk, read;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "first\r\n",
+         "first\r\n"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+        {"\xEF\xBB"
+         "first",
+         "\xEF\xBB"
+         "first"},
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+    };
+    TempFolder temp;
+    for (const Case& c : cases) {
+        std::ofstream(temp.Native() + "/marked.txt", std::ios::binary | std::ios::trunc)
+            << c.onDisk;
+        EXPECT_EQ(platform::LoadWholeFile(temp.Path() + "\\marked.txt"), c.read) << c.onDisk;
+    }
 }
 
 TEST(WholeFileTest, AnEmptyFileIsReadAsNoBytes) {
