@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
-#include <system_error>
 
+#include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 
 namespace {
@@ -11,14 +11,6 @@ namespace {
 constexpr std::size_t kMaxLineLength = 254;
 constexpr int kShortPrecision = 6;
 constexpr int kFullPrecision = 17;  // enough for every double to read back exactly
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads the catalogue as a line-limited text stream does: once a read fails, every later read
 // fails too and yields nothing, so a damaged record ends the list.
@@ -47,30 +39,18 @@ class CatalogueReader {
         return std::string(line);
     }
 
-    // The next whitespace-separated number; 0 once the reader has failed.
+    // The next whitespace-separated number as a stream in the classic locale reads it (a value
+    // too small for a double is 0); 0 once the reader has failed.
     double Number() {
         if (failed_)
             return 0.0;
-        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
-        const char* first = text_.data() + pos_;
-        const char* last = text_.data() + text_.size();
-        // A stream takes a leading '+'; from_chars does not. Neither sign may be doubled, and
-        // only digits or a point may start the number ("inf" and "nan" are not numbers here).
-        const bool plus = first != last && *first == '+';
-        if (plus)
-            ++first;
-        const char* digits = !plus && first != last && *first == '-' ? first + 1 : first;
-        if (digits == last || !(IsDigit(*digits) || *digits == '.')) {
-            Fail();
-            return 0.0;
-        }
+        TextCursor cursor(text_.substr(pos_));
         double value = 0.0;
-        auto [end, error] = std::from_chars(first, last, value);
-        if (error != std::errc()) {
+        if (!cursor.ExtractDouble(value)) {
             Fail();
             return 0.0;
         }
-        pos_ = static_cast<std::size_t>(end - text_.data());
+        pos_ += cursor.Position();
         return value;
     }
 

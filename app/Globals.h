@@ -9,7 +9,7 @@ extern std::string errorFolder;       // dataFolder + "\error"
 extern std::string scrambleAlphabet;  // forms the names of the vertex-list files
 
 // One pointer per form, set as the application creates it and valid until the program ends;
-// MainForm is how code outside the shell reaches the main window.
+// the dialogs reach the main window through MainForm.
 class TMainForm;
 class TSettingsForm;
 class THelpForm;

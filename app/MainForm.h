@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the clothing, the figures and quality, the conversion options, the action
 // and batch pages, the status line and progress bar, and the data the shell keeps for a run.
-// Other code reads the option controls straight from it through MainForm.
+// Only the shell reads its controls: before a run they are read into plain values
+// (app/WindowChoices.h) that the engine takes, with reports going through a ReportSink.
 #include <fstream>
 #include <string>
 #include <vector>

@@ -6,9 +6,11 @@
 #include "app/FixMorphWeights.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
+#include "app/WindowChoices.h"
 #include "app/forms/SettingsForm.h"
 #include "engine/AddMorphs.h"
 #include "geometry/TextUtils.h"
+#include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -43,34 +45,49 @@ void TakeSettingsChoices(const TSettingsForm& settings, BatchItem& job) {
     job.saveInfluences = settings.InfluencesCheck->Checked();
 }
 
+// A ticked box's amount must be a number, as the run reads it; an unticked box's amount is kept
+// when it is one and is 0 otherwise, since no run reads it.
+double TypedAmount(bool ticked, const std::string& text) {
+    if (ticked)
+        return platform::StrToFloat(text);
+    try {
+        return platform::StrToFloat(text);
+    } catch (const platform::EConvertError&) {
+        return 0.0;
+    }
+}
+
+// The window's choices as the runs take them (the settings dialog's boxes are taken apart), so
+// that a job runs as its pipeline would run from the window.
 void TakeWindowChoices(const TMainForm& form, BatchItem& job) {
-    job.clothingPath = form.ClothingOpenDialog->FileName();
-    job.fromIndex = form.FromCombo->ItemIndex();
-    job.qualityIndex = form.QualityCombo->ItemIndex();
-    job.toIndex = form.ToCombo->ItemIndex();
-    job.skirt = form.SkirtCheck->Checked();
-    job.addSkirtHandles = form.AddBonesCheck->Checked();
-    job.includeHeadHandsFeet = form.FingerCheck->Checked();
-    job.noFalloffZones = form.PoseFixCheck->Checked();
-    job.transferMorphs = form.MorphCheck->Checked();
-    job.transferMorphNames = form.transferMorphNames;
-    job.transferMorphFlags = form.transferMorphFlags;
-    job.fixPokeThrough = form.PokeCheck->Checked();
-    job.weld = form.WeldCheck->Checked();
-    job.fixMorphs = form.fixMorphs;
-    const int rows = static_cast<int>(form.MorphList->Items().size());
-    for (int row = 0; row < rows; ++row)
-        job.addMorphSelection.push_back(form.MorphList->Selected(row));
-    job.addFixMorphs = form.AddFixCheck->Checked();
-    job.addJcm = form.AddJCMCheck->Checked();
+    const ConversionChoices convert = ConversionChoicesOf(form, AdvancedOptions{});
+    const AddMorphsChoices add = AddMorphsChoicesOf(form, AdvancedOptions{});
+    const FinishingOptions& finishing = convert.finishing;
+    job.clothingPath = convert.clothingPath;
+    job.fromIndex = convert.fromRow;
+    job.qualityIndex = convert.qualityRow;
+    job.toIndex = convert.toRow;
+    job.skirt = finishing.skirt;
+    job.addSkirtHandles = finishing.addSkirtHandles;
+    job.includeHeadHandsFeet = convert.includeHeadHandsFeet;
+    job.noFalloffZones = convert.noFalloffZones;
+    job.transferMorphs = finishing.transferMorphs;
+    job.transferMorphNames = finishing.transferMorphNames;
+    job.transferMorphFlags = finishing.transferMorphFlags;
+    job.fixPokeThrough = convert.pokeThrough;
+    job.pokeAmount = TypedAmount(convert.pokeThrough, convert.pokeAmountText);
+    job.weld = finishing.weld;
+    job.weldAmount = TypedAmount(finishing.weld, finishing.weldAmountText);
+    job.fixMorphs = convert.fixMorphs;
+    job.addMorphSelection = add.morphSelected;
+    job.addFixMorphs = add.addFixMorphs;
+    job.addJcm = add.addJointControlledMorphs;
 }
 
 // Whether an "Add Morphs" job with the page's choices as they stand would add any morph.
 bool AddsAnyMorph(const TMainForm& form) {
-    std::vector<bool> selected;
-    for (int row = 0; row < static_cast<int>(form.MorphList->Items().size()); ++row)
-        selected.push_back(form.MorphList->Selected(row));
-    return HasMorphsToAdd(selected, form.AddFixCheck->Checked(), form.AddJCMCheck->Checked());
+    const AddMorphsChoices add = AddMorphsChoicesOf(form, AdvancedOptions{});
+    return HasMorphsToAdd(add.morphSelected, add.addFixMorphs, add.addJointControlledMorphs);
 }
 
 // An overridden output path asked for when the job is added; false when the user cancels.
@@ -164,8 +181,7 @@ void TMainForm::BatchAddBtnClick(TObject*) {
         return;
     }
     // Amounts that are not numbers stop the add before the user is asked for any path.
-    job.pokeAmount = platform::StrToFloat(PokeEdit->Text());
-    job.weldAmount = platform::StrToFloat(WeldEdit->Text());
+    TakeWindowChoices(*this, job);
     bool cancelled = false;
     if (SettingsForm != nullptr) {
         TakeSettingsChoices(*SettingsForm, job);
@@ -175,7 +191,6 @@ void TMainForm::BatchAddBtnClick(TObject*) {
         if (job.overrideObj && !cancelled)
             cancelled = !AskOutputPath(*ObjSaveDialog, job.objOutputPath);
     }
-    TakeWindowChoices(*this, job);
     if (!cancelled)
         batchItems.push_back(std::move(job));
     RefreshBatchList();

@@ -1,6 +1,5 @@
 // The main window's commands: choosing the clothing, the convert button, the From and To
 // changes and the menu's dialogs.
-#include <algorithm>
 #include <string>
 
 #include "app/FixMorphWeights.h"
@@ -9,16 +8,6 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/SettingsForm.h"
 #include "platform/Path.h"
-
-namespace {
-
-// What the user's file system writes; the program's own form stays inside.
-std::string NativeSeparators(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-}  // namespace
 
 void TMainForm::BindCommandHandlers() {
     ChooseBtn->OnClick = [this](TObject* sender) { ChooseBtnClick(sender); };
@@ -38,7 +27,7 @@ std::string TMainForm::ShownClothingPath() const {
 }
 
 void TMainForm::ShowClothingPath(const std::string& path) {
-    ClothingEdit->SetText(NativeSeparators(path));
+    ClothingEdit->SetText(platform::ShownPath(path));
 }
 
 void TMainForm::ChooseBtnClick(TObject*) {

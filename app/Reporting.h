@@ -1,7 +1,8 @@
 #pragma once
-// The one reporting interface: status line, progress bar, debug log and error reports of the
-// main window. Callers outside the shell pass the global MainForm; a null form reports nothing,
-// so the mesh and figure code can run without a window (tests).
+// The main window's reporting: status line, progress bar, debug log and error reports. The shell
+// calls these with the window it works on; the mesh, figure and engine code never see a form and
+// report through a ReportSink, which ReportsToForm (app/FormReports.h) builds on these. A null
+// form reports nothing.
 #include <string>
 #include <vector>
 

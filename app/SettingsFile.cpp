@@ -5,19 +5,17 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+#include "platform/CharacterClass.h"
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+namespace {
 
 std::vector<std::string> Items(const std::string& text) {
     std::vector<std::string> items;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
+        while (i < text.size() && platform::IsSpace(text[i])) ++i;
         const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
+        while (i < text.size() && !platform::IsSpace(text[i])) ++i;
         if (i > start)
             items.push_back(text.substr(start, i - start));
     }

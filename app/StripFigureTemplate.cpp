@@ -1,6 +1,5 @@
 #include "app/StripFigureTemplate.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/FormReports.h"
@@ -9,17 +8,13 @@
 #include "app/Reporting.h"
 #include "engine/DataFileName.h"
 #include "figure/cr2Node.h"
+#include "platform/Path.h"
 
 namespace {
 
 // The lines whose nodes carry morphs.
 constexpr const char* kMorphPrefixes[] = {"targetGeom", "groupNode Morphs", "groupNode Morphforms",
                                           "valueParm"};
-
-std::string NativeSeparators(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
 
 void RemoveMorphs(TMainForm& form, cr2Node& figure) {
     ShowStatus(&form, "Removing morphs from target cr2 file.");
@@ -74,8 +69,8 @@ void StripFigureTemplate(TMainForm& form) {
     figure.RemoveInverseKinematics();
     // Showing the path after a failed write would read as success.
     if (!figure.SaveCr2File(path)) {
-        ReportError(&form, "Could not write " + NativeSeparators(path) + ".");
+        ReportError(&form, "Could not write " + platform::ShownPath(path) + ".");
         return;
     }
-    ShowStatus(&form, NativeSeparators(path));
+    ShowStatus(&form, platform::ShownPath(path));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DataFileName.h"
+#include "geometry/IndexInList.h"
 #include "platform/NumberText.h"
 #include "platform/WholeFile.h"
 
@@ -79,7 +80,7 @@ WavefrontOBJ BuildFixMorphDelta(const std::vector<FixMorph>& fixMorphs, double p
         if (!(weight > 0.0))
             continue;
         for (const FixMorphRecord& record : load(fixMorph.name)) {
-            if (!FixMorphIndexInRange(record.index, own.size()))
+            if (!InList(record.index, own.size()))
                 continue;
             const auto i = static_cast<std::size_t>(record.index);
             own[i] += record.delta * weight;

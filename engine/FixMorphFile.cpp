@@ -1,6 +1,7 @@
 #include "engine/FixMorphFile.h"
 
 #include "engine/DataFileName.h"
+#include "geometry/IndexInList.h"
 #include "geometry/TextCursor.h"
 #include "platform/DataFolder.h"
 #include "platform/WholeFile.h"
@@ -56,7 +57,7 @@ FixMorphLoader FixMorphFileLoader(int qualityIndex, const ReportSink& reports) {
 void AddFixMorphRecords(std::vector<Vector>& vertices, const std::vector<FixMorphRecord>& records,
                         int side) {
     for (const FixMorphRecord& record : records) {
-        if (!FixMorphIndexInRange(record.index, vertices.size()))
+        if (!InList(record.index, vertices.size()))
             continue;
         Vector& vertex = vertices[static_cast<std::size_t>(record.index)];
         if (vertex.x * side >= 0.0)

@@ -38,11 +38,6 @@ using FixMorphLoader = std::function<std::vector<FixMorphRecord>(const std::stri
 // reports.
 FixMorphLoader FixMorphFileLoader(int qualityIndex, const ReportSink& reports);
 
-// Whether a record's index names one of count vertices (an index below 0 never does).
-inline bool FixMorphIndexInRange(std::int64_t index, std::size_t count) {
-    return index >= 0 && static_cast<std::uint64_t>(index) < count;
-}
-
 // Adds each record with an index inside vertices to its vertex, when the vertex's x (before the
 // addition) times side is at least 0: side 0 moves every vertex, +1 those with x >= 0, -1 those
 // with x <= 0, so a vertex with x = 0 moves for both sides.

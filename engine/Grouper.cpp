@@ -42,11 +42,6 @@ void KeepLimb(const std::string& current, std::string& found) {
 
 }  // namespace
 
-void AddUniqueString(std::vector<std::string>& list, const std::string& text) {
-    if (std::find(list.begin(), list.end(), text) == list.end())
-        list.push_back(text);
-}
-
 std::vector<GroupBone> Grouper::BonesOf(std::size_t sphereIndex) const {
     const GroupSphere& sphere = spheres.at(sphereIndex);
     std::vector<GroupBone> bones = sphere.bones;

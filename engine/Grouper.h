@@ -83,8 +83,5 @@ class Grouper {
     mutable std::size_t query_ = 0;
 };
 
-// Appends text unless an equal text (exact) is already in the list.
-void AddUniqueString(std::vector<std::string>& list, const std::string& text);
-
 // Where every Grouper::Load writes its debug dump (Windows form); "" (the default) writes none.
 extern std::string grouperDumpPath;

@@ -122,8 +122,8 @@ class GroupsFileParser {
         const Vector r = Vector(n[6], n[7], n[8]) / 100.0;
         const JointPlane planeA{nameA, p, q, q - p};
         const JointPlane planeB{nameB, p, r, r - p};
-        AddUniqueString(grouper_.groupNames, nameA);
-        AddUniqueString(grouper_.groupNames, nameB);
+        AddUniqueName(grouper_.groupNames, nameA);
+        AddUniqueName(grouper_.groupNames, nameB);
         const std::size_t boneA = BoneId(nameA), boneB = BoneId(nameB);
         // A sphere named twice in one record gets its planes once: the same plane again would
         // change no answer, only multiply the tables.

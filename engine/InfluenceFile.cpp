@@ -10,13 +10,10 @@
 
 #include "engine/InfluenceBound.h"
 #include "geometry/ShortNumberText.h"
+#include "platform/CharacterClass.h"
 #include "platform/ReplacingFile.h"
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // The longest token kept whole: far longer than any number the writer writes.
 constexpr std::size_t kMaxToken = 256;
@@ -34,13 +31,13 @@ class StreamTokens {
         while (true) {
             if (at_ == size_ && !Fill())
                 return false;
-            if (!IsSpace(buffer_[at_]))
+            if (!platform::IsSpace(buffer_[at_]))
                 break;
             ++at_;
         }
         while (at_ < size_ || Fill()) {
             const std::size_t start = at_;
-            while (at_ < size_ && !IsSpace(buffer_[at_])) ++at_;
+            while (at_ < size_ && !platform::IsSpace(buffer_[at_])) ++at_;
             const std::size_t keep =
                 std::min(at_ - start, kMaxToken - std::min(kMaxToken, token_.size()));
             token_.append(buffer_ + start, keep);

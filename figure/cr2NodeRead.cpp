@@ -8,6 +8,7 @@
 #include "figure/GeometryPath.h"
 #include "figure/cr2LineStream.h"
 #include "figure/cr2Node.h"
+#include "platform/CharacterClass.h"
 #include "platform/DataFolder.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
@@ -34,21 +35,17 @@ bool IsActorLine(std::string_view line) {
            line.find(':') != std::string_view::npos;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The integer at the start of the at most four characters after the line's first colon, read
 // as atoi would: leading blanks and a sign, then digits; no digits give 0.
 std::int32_t FigureNumberAfterColon(std::string_view line) {
     std::string_view text = line.substr(line.find(':') + 1, 4);
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && platform::IsSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     std::int32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size() && platform::IsDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;

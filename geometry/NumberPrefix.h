@@ -4,6 +4,8 @@
 // Inline, because the mesh reader calls them for every coordinate and corner.
 #include <cstdint>
 
+#include "platform/CharacterClass.h"
+
 struct DoublePrefix {
     double value;     // 0 when the text holds no number
     const char* end;  // one past the last character used; first when there is no number
@@ -15,10 +17,6 @@ struct IntegerPrefix {
 };
 
 namespace number_prefix {
-
-inline bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 inline const char* SkipLeadingSpace(const char* first, const char* last) {
     while (first != last && (*first == '\t' || *first == '\v' || *first == '\f')) ++first;
@@ -38,17 +36,17 @@ inline bool ParseSimpleDecimal(const char* first, const char* last, DoublePrefix
         ++p;
     std::uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
-    for (; p != last && IsDigit(*p) && digits <= 15; ++p, ++digits) {
+    for (; p != last && platform::IsDigit(*p) && digits <= 15; ++p, ++digits) {
         mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
     }
     if (p != last && *p == '.') {
-        for (++p; p != last && IsDigit(*p) && digits <= 15; ++p, ++digits, ++decimals) {
+        for (++p; p != last && platform::IsDigit(*p) && digits <= 15; ++p, ++digits, ++decimals) {
             mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
         }
     }
     if (digits == 0 || digits > 15 || decimals > 22)
         return false;
-    if (p != last && (*p == 'e' || *p == 'E' || IsDigit(*p)))
+    if (p != last && (*p == 'e' || *p == 'E' || platform::IsDigit(*p)))
         return false;
     double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     result = {negative ? -magnitude : magnitude, p};
@@ -80,11 +78,11 @@ inline IntegerPrefix ParseIntegerPrefix(const char* first, const char* last) {
         negative = *p == '-';
         ++p;
     }
-    if (p == last || !number_prefix::IsDigit(*p))
+    if (p == last || !platform::IsDigit(*p))
         return {0, first};
     constexpr std::int64_t kLimit = std::int64_t{1} << 32;
     std::int64_t value = 0;
-    for (; p != last && number_prefix::IsDigit(*p); ++p) {
+    for (; p != last && platform::IsDigit(*p); ++p) {
         if (value < kLimit)
             value = value * 10 + (*p - '0');
     }

@@ -4,15 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/CharacterClass.h"
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The length of the longest prefix of text that reads as a decimal number, 0 for none.
 std::size_t NumberPrefixLength(std::string_view text) {
@@ -20,13 +13,13 @@ std::size_t NumberPrefixLength(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
+    while (i < text.size() && platform::IsDigit(text[i])) {
         ++i;
         ++digits;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && platform::IsDigit(text[i])) {
             ++i;
             ++digits;
         }
@@ -37,8 +30,8 @@ std::size_t NumberPrefixLength(std::string_view text) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
             ++j;
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) ++j;
+        if (j < text.size() && platform::IsDigit(text[j])) {
+            while (j < text.size() && platform::IsDigit(text[j])) ++j;
             i = j;
         }
     }
@@ -67,7 +60,7 @@ bool IsUnderflow(std::string_view number) {
         const char c = number[i];
         if (c == '.') {
             seenPoint = true;
-        } else if (IsDigit(c)) {
+        } else if (platform::IsDigit(c)) {
             if (!seenDigit && c == '0') {
                 if (seenPoint)
                     --power;
@@ -145,13 +138,13 @@ bool ParseClassicInteger(std::string_view text, std::int64_t& value) {
 }
 
 void TextCursor::SkipBlanks() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && platform::IsSpace(text_[pos_])) ++pos_;
 }
 
 std::string_view TextCursor::NextToken() {
     SkipBlanks();
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && !platform::IsSpace(text_[pos_])) ++pos_;
     return text_.substr(start, pos_ - start);
 }
 

@@ -12,6 +12,8 @@ class TextCursor {
     explicit TextCursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // How many characters of the text have been read.
+    std::size_t Position() const { return pos_; }
 
     // A number as stream extraction in the classic locale reads one: blanks and line ends before
     // it are skipped, then the longest prefix that forms a decimal number (optional sign, digits

@@ -132,3 +132,8 @@ std::string JoinStrings(const std::vector<std::string>& items, const std::string
     }
     return joined;
 }
+
+void AddUniqueName(std::vector<std::string>& list, const std::string& name) {
+    if (std::find(list.begin(), list.end(), name) == list.end())
+        list.push_back(name);
+}

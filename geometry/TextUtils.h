@@ -49,3 +49,6 @@ std::vector<std::string> SplitString(const std::string& text, const std::string&
 
 // The items with the separator between them; "" for an empty list.
 std::string JoinStrings(const std::vector<std::string>& items, const std::string& separator);
+
+// Appends name unless the list holds it (exact comparison).
+void AddUniqueName(std::vector<std::string>& list, const std::string& name);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "geometry/IndexInList.h"
 #include "geometry/NumberPrefix.h"
 #include "geometry/ShortNumberText.h"
 
@@ -26,7 +27,7 @@ bool IsPlainName(const std::string& name) {
 }
 
 bool InListOrAbsent(std::int32_t index, std::size_t count, bool mayBeAbsent) {
-    return (mayBeAbsent && index == -1) || (index >= 0 && static_cast<std::size_t>(index) < count);
+    return (mayBeAbsent && index == -1) || InList(index, count);
 }
 
 bool CornersReadBack(const WavefrontOBJ& mesh) {

@@ -199,6 +199,3 @@ struct group {
 // Rescales one component (0, 1 or 2; any other does nothing) of the points so that its smallest
 // value becomes low and its largest high. Where all values are equal they all become low.
 void RescaleAxis(std::vector<Vector>& points, int axis, double low, double high);
-
-// Appends name unless the list holds it (exact comparison).
-void AddUniqueName(std::vector<std::string>& list, const std::string& name);

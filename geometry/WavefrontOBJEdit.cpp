@@ -12,14 +12,11 @@
 
 #include "geometry/BodyGroupClassifier.h"
 #include "geometry/FaceCentroid.h"
+#include "geometry/IndexInList.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 
 namespace {
-
-bool InList(std::int32_t index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
 
 // -1 (absent) and other negative indices stay as they are; every other index moves past the
 // host's list, so one beyond the appended list still points beyond the joined list.

@@ -1,10 +1,10 @@
 // Scanning an OBJ file for the names of its materials or groups without reading the mesh.
-#include <algorithm>
 #include <fstream>
 #include <string_view>
 
 #include "geometry/ObjBlockReader.h"
 #include "geometry/ObjStatements.h"
+#include "geometry/TextUtils.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
@@ -43,11 +43,6 @@ void ScanNames(const std::string& path, char keyword, std::vector<std::string>& 
 }
 
 }  // namespace
-
-void AddUniqueName(std::vector<std::string>& list, const std::string& name) {
-    if (std::find(list.begin(), list.end(), name) == list.end())
-        list.push_back(name);
-}
 
 std::vector<std::string> WavefrontOBJ::ListMaterials(const std::string& path) {
     ScanNames(path, 'u', materials);

@@ -12,6 +12,7 @@
 
 #include "geometry/FaceCentroid.h"
 #include "geometry/TextCursor.h"
+#include "geometry/TextUtils.h"
 #include "geometry/UnlistedGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/WholeFile.h"

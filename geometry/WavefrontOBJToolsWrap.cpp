@@ -4,13 +4,10 @@
 #include <iostream>
 #include <optional>
 
+#include "geometry/IndexInList.h"
 #include "geometry/WavefrontOBJ.h"
 
 namespace {
-
-bool InList(std::int32_t index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
 
 Vector Flat(const Vector& v) {
     return {v.x, v.y, 0.0};

@@ -10,6 +10,7 @@
 
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
+#include "platform/CharacterClass.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
@@ -18,21 +19,17 @@ namespace {
 
 constexpr int kProgressStep = 500;
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 // Whitespace-separated tokens of a text held in memory.
 class TokenReader {
   public:
     explicit TokenReader(std::string_view text) : text_(text) {}
 
     std::optional<std::string_view> Next() {
-        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && platform::IsSpace(text_[pos_])) ++pos_;
         if (pos_ == text_.size())
             return std::nullopt;
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !platform::IsSpace(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
     }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/IndexInList.h"
 #include "geometry/ShortNumberText.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/ReplacingFile.h"
@@ -90,10 +91,6 @@ void VectorLine(ObjText& text, std::string_view keyword, const Vector& v, int co
         text.Number(v.z);
     }
     text.EndLine();
-}
-
-bool InList(std::int32_t index, std::size_t count) {
-    return index >= 0 && static_cast<std::size_t>(index) < count;
 }
 
 void FaceLine(ObjText& text, const WavefrontOBJ& mesh, std::size_t faceIndex,

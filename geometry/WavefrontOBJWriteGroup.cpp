@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "geometry/IndexInList.h"
 #include "geometry/WavefrontOBJ.h"
 
 namespace {
@@ -57,7 +58,7 @@ void RemoveUnused(WavefrontOBJ& mesh, CornerField field, std::vector<Vector>& li
     for (const auto& face : mesh.faces) {
         for (const facePoint& corner : face) {
             std::int32_t index = corner.*field;
-            if (index >= 0 && static_cast<std::size_t>(index) < count)
+            if (InList(index, count))
                 removed[index] = false;
         }
     }

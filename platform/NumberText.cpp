@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/CharacterClass.h"
 #include "platform/Exceptions.h"
 
 namespace platform {
@@ -38,10 +39,6 @@ struct ScannedNumber {
     long long leadExponent = 0;  // decimal exponent of the first non-zero digit, saturated
     bool negative = false;
 };
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Checks the grammar and rewrites the number with '.' as its decimal point; false when the
 // text is not a number in this locale.

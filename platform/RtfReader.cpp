@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CharacterClass.h"
 #include "platform/TextEncoding.h"
 #include "platform/WholeFile.h"
 
@@ -193,8 +194,6 @@ class RtfParser {
             ++pos_;  // the delimiter belongs to it
         return control;
     }
-
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     int ReadHexByte() {
         if (pos_ + 2 > text_.size()) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each on its corpus for a fixed time, several at a time. Without clang it builds and
-# runs nothing. Any crash, leak, timeout or sanitizer report fails the run and prints the input.
+# runs nothing, and fails when FITLOOM_REQUIRE_TOOLS is 1 (./test.sh sets it). Any crash, leak,
+# timeout or sanitizer report fails the run and prints the input.
 #     scripts/fuzz.sh [seconds per target] [targets at a time] [target names...]
-# FITLOOM_FUZZ_DIR names the build folder (build/fuzz), so a long run can go beside the suite's.
+# FITLOOM_FUZZ_DIR names the build folder (build/fuzz), so a long run can go beside the suite's;
+# FITLOOM_WERROR=ON makes warnings fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -15,12 +17,15 @@ for candidate in clang++-14 clang++; do
   if command -v "$candidate" >/dev/null; then clang=$candidate; break; fi
 done
 if [ -z "$clang" ]; then
-  echo "fuzz: no clang, so no fuzz targets are built or run"
+  echo "fuzz: no clang++, so no fuzz targets are built or run;" \
+       "install it with scripts/install-deps.sh (Debian packages clang-14 libclang-rt-14-dev)"
+  [ "${FITLOOM_REQUIRE_TOOLS:-0}" = 1 ] && exit 1
   exit 0
 fi
 
 build=${FITLOOM_FUZZ_DIR:-build/fuzz}
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFITLOOM_WERROR="${FITLOOM_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "${FITLOOM_BUILD_JOBS:-8}"
 
 targets=("$@")

@@ -1,11 +1,14 @@
 #include "app/forms/AdminForm.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/forms/ControlPlacement.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScreenPlacement.h"
 
 using namespace placement;
 
@@ -66,10 +69,23 @@ void TAdminForm::FormShow(TObject*) {
     PlaceBesideMainWindow();
 }
 
+// Beside the main window where the whole form fits on that screen, else moved onto it.
 void TAdminForm::PlaceBesideMainWindow() {
     if (MainForm == nullptr)
         return;
-    SetBounds(MainForm->Left() + MainForm->Width(), MainForm->Top(), Width(), Height());
+    const TForm& main = *MainForm;
+    // The size with the window's frame once the window system has shown it; before that the
+    // bounds hold no size yet, and the form is at least its client area.
+    const int width = std::max(Width(), ClientWidth());
+    const int height = std::max(Height(), ClientHeight());
+    const int left = main.Left() + main.Width();
+    TRect placed{left, main.Top(), left + width, main.Top() + height};
+    if (Application != nullptr) {
+        const TRect screen = Application->Backend().WorkAreaAt(main.Left() + main.Width() / 2,
+                                                               main.Top() + main.Height() / 2);
+        placed = MovedOntoArea(placed, screen);
+    }
+    SetBounds(placed.left, placed.top, Width(), Height());
 }
 
 void TAdminForm::BuildNewFigureGroup() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -199,4 +200,14 @@ void QtBackend::ShowException(const std::string& message) {
 
 std::vector<std::string> QtBackend::Drives() const {
     return qtui::MountedDrives();
+}
+
+TRect QtBackend::WorkAreaAt(int x, int y) const {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }

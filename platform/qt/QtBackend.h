@@ -61,6 +61,7 @@ class QtBackend : public UiBackend {
     bool ShellOpen(const std::string& path) override;
     void ShowException(const std::string& message) override;
     std::vector<std::string> Drives() const override;
+    TRect WorkAreaAt(int x, int y) const override;
 
   private:
     struct ModalLoop {

@@ -14,6 +14,7 @@
 #include "platform/qt/QtChild.h"
 #include "platform/qt/QtPeerFactory.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/ScreenPlacement.h"
 
 namespace qtui {
 namespace {
@@ -174,13 +175,26 @@ void QtFormPeer::Show(QWidget* transientParent) {
             if (window_->windowHandle() != nullptr && transientParent->windowHandle() != nullptr)
                 window_->windowHandle()->setTransientParent(transientParent->windowHandle());
         }
-        if (!placed_)
+        const bool firstShowing = !placed_;
+        if (firstShowing)
             Place();
         window_->show();
+        if (firstShowing)
+            KeepOnScreen();
         LearnGeometry();
     }
     window_->raise();
     window_->activateWindow();
+}
+
+// The model placed the window before it had its size and frame; with them, a part that would
+// overhang the work area of its screen is moved onto it.
+void QtFormPeer::KeepOnScreen() {
+    const QRect frame = window_->frameGeometry();
+    const TRect shown{frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
+    const TRect kept = MovedOntoArea(shown, backend_.WorkAreaAt(frame.x(), frame.y()));
+    if (kept.left != shown.left || kept.top != shown.top)
+        window_->move(kept.left, kept.top);
 }
 
 void QtFormPeer::Hide() {

@@ -35,6 +35,7 @@ class QtFormPeer : public QObject, public ComponentPeer {
                       std::vector<QtControlPeer*>& made);
     void ApplyWindowFlags();
     void Place();
+    void KeepOnScreen();
     bool UserKey(int key);
     void LearnGeometry();
     void MoveToModel();

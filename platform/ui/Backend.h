@@ -40,4 +40,8 @@ class UiBackend {
 
     // Roots offered by the drive box.
     virtual std::vector<std::string> Drives() const = 0;
+
+    // The part of the screen showing the point (the primary screen where none does) that windows
+    // may take: without the desktop's panels and task bars. right and bottom lie just outside it.
+    virtual TRect WorkAreaAt(int x, int y) const = 0;
 };

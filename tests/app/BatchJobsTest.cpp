@@ -64,13 +64,48 @@ TEST_F(BatchJobsTest, CancellingTheCr2DialogAsksNoObjPathAndAddsNoJob) {
     EXPECT_FALSE(MainForm->BatchRemoveBtn->Enabled());
 }
 
-TEST_F(BatchJobsTest, AnAmountThatIsNotANumberStopsTheAddBeforeAnyDialog) {
-    SettingsForm->OverrideCR2Check->SetChecked(true);
-    MainForm->WeldEdit->SetText("wide");
-    AddJob();
-    EXPECT_TRUE(Jobs().empty());
-    EXPECT_EQ(Backend().Exceptions(),
-              std::vector<std::string>{"'wide' is not a valid floating point value"});
+struct TypedAmountCase {
+    const char* what;
+    TCheckBox* TMainForm::*box;
+    TMaskEdit* TMainForm::*edit;
+    bool ticked;
+};
+
+// Only a ticked box's amount is read by Convert Clothing, so only that one can refuse a job;
+// a job with an unticked box's stray text runs as Convert Clothing does.
+TEST_F(BatchJobsTest, OnlyATickedBoxsAmountMustBeANumber) {
+    const TypedAmountCase cases[] = {
+        {"ticked poke-through", &TMainForm::PokeCheck, &TMainForm::PokeEdit, true},
+        {"ticked weld", &TMainForm::WeldCheck, &TMainForm::WeldEdit, true},
+        {"unticked poke-through", &TMainForm::PokeCheck, &TMainForm::PokeEdit, false},
+        {"unticked weld", &TMainForm::WeldCheck, &TMainForm::WeldEdit, false},
+    };
+    ChooseClothing(Garment("Shirt"));
+    for (const TypedAmountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainForm->BatchRemAllBtn->UserClick();
+        TCheckBox& box = *(MainForm->*c.box);
+        TMaskEdit& edit = *(MainForm->*c.edit);
+        box.SetChecked(c.ticked);
+        edit.SetText("abc");
+        SettingsForm->OverrideCR2Check->SetChecked(c.ticked);  // no dialog before the refusal
+        const std::size_t shown = Backend().Exceptions().size();
+        AddJob();
+        box.SetChecked(false);
+        edit.SetText("1");
+        if (c.ticked) {
+            EXPECT_TRUE(Jobs().empty());
+            ASSERT_EQ(Backend().Exceptions().size(), shown + 1);
+            EXPECT_EQ(Backend().Exceptions().back(), "'abc' is not a valid floating point value");
+            continue;
+        }
+        ASSERT_EQ(Jobs().size(), 1u);
+        EXPECT_EQ(Backend().Exceptions().size(), shown);
+        RunBatch();
+        EXPECT_FALSE(Jobs()[0].failed);
+        EXPECT_EQ(Jobs()[0].statusText.rfind("Done(", 0), 0u) << Jobs()[0].statusText;
+    }
+    SettingsForm->OverrideCR2Check->SetChecked(false);
 }
 
 TEST_F(BatchJobsTest, RowsNameTheClothingAndTheFigureFoldersOrAddMorphs) {

@@ -320,12 +320,6 @@ TEST(GrouperGroupFor, PointOnAPlaneIsOnItsPositiveSide) {
     EXPECT_EQ(g.GroupFor({std::nextafter(1.0, 0.0), 0, 0}, "", -1), "a");
 }
 
-TEST(AddUniqueString, ComparesExactly) {
-    Names list;
-    for (const char* text : {"a", "A", "a", "a ", ""}) AddUniqueString(list, text);
-    EXPECT_EQ(list, (Names{"a", "A", "a ", ""}));
-}
-
 // --- Files -----------------------------------------------------------------------------------
 
 class GrouperFiles : public testing::Test {

@@ -186,4 +186,10 @@ TEST(TextUtilsTest, JoinStringsPutsTheSeparatorBetweenItems) {
     EXPECT_EQ(JoinStrings(SplitString("a  b ", " "), " "), "a  b ");
 }
 
+TEST(TextUtilsTest, AddUniqueNameAppendsOnlyNamesNotYetListedComparingExactly) {
+    std::vector<std::string> list;
+    for (const char* name : {"hip", "Hip", "hip", "hip ", "", ""}) AddUniqueName(list, name);
+    EXPECT_EQ(list, (std::vector<std::string>{"hip", "Hip", "hip ", ""}));
+}
+
 }  // namespace

@@ -48,12 +48,6 @@ TEST(ListNames, FindNamesWhereTheMeshReaderFindsThem) {
     EXPECT_EQ(ReadObjText(ReadFile(path) + "f 1\n").groups, Names{"chest"});
 }
 
-TEST(AddUniqueName, AppendsOnlyNamesNotYetListedComparingExactly) {
-    Names list;
-    for (const char* name : {"hip", "Hip", "hip", "", ""}) AddUniqueName(list, name);
-    EXPECT_EQ(list, (Names{"hip", "Hip", ""}));
-}
-
 TEST(SwapAxes, ExchangesPositionsAndNormalsButNotTextureCoordinates) {
     WavefrontOBJ mesh = ReadObjText("v 1 2 3\nvt 0.5 0.25\nvn 0 1 0\n");
     mesh.SwapAxes(0, 2);

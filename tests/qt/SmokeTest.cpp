@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -130,8 +132,10 @@ QRect AdminWindowWhileShown(QtBackend& backend) {
 }
 
 // The forms' placements are computed from the model's geometry, which must be the real
-// window's: centred by the window system, moved by the person.
-TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindow) {
+// window's: centred by the window system, moved by the person. The form opens beside the main
+// window where it fits on the screen's work area (the offscreen screen is 800 by 600), and
+// otherwise moved so that all of it lies there.
+TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindowOrWhollyOnTheScreen) {
     WorkingFolder folder;  // the main window opens its debug log there
     WriteStartData();
     ForgetFormsAtEnd forget;
@@ -144,15 +148,24 @@ TEST(QtSmoke, TheAdministrationFormOpensBesideTheMainWindow) {
     EXPECT_EQ(QRect(MainForm->Left(), MainForm->Top(), MainForm->Width(), MainForm->Height()),
               mainFrame)
         << "the model learns where the window system put the window";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
-    EXPECT_EQ(AdminWindowWhileShown(test.Backend()).topLeft(),
-              QPoint(mainFrame.x() + mainFrame.width(), mainFrame.y()));
+    // Centred, the main window leaves no room on its right.
+    const QRect centred = AdminWindowWhileShown(test.Backend());
+    ASSERT_GT(mainFrame.right() + centred.width(), area.right());
+    EXPECT_TRUE(area.contains(centred)) << "the whole form lies on the screen";
+    EXPECT_EQ(centred.topLeft(), QPoint(area.right() + 1 - centred.width(), mainFrame.y()));
 
-    main->move(20, 30);  // as a person drags it
-    EXPECT_EQ(MainForm->Left(), 20);
+    main->move(area.left() + 20 - mainFrame.width() / 2, 30);  // as a person drags it
     EXPECT_EQ(MainForm->Top(), 30);
-    EXPECT_EQ(AdminWindowWhileShown(test.Backend()).topLeft(), QPoint(20 + mainFrame.width(), 30))
-        << "the placement of a later showing moves the window already placed";
+    EXPECT_EQ(AdminWindowWhileShown(test.Backend()).topLeft(),
+              QPoint(area.left() + 20 - mainFrame.width() / 2 + mainFrame.width(), 30))
+        << "where it fits, beside the main window; a later showing moves the window placed";
+
+    main->move(20, area.bottom() - 100);
+    const QRect low = AdminWindowWhileShown(test.Backend());
+    EXPECT_TRUE(area.contains(low));
+    EXPECT_EQ(low.bottom(), area.bottom());
     MainForm->Hide();
 }
 

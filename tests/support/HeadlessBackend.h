@@ -90,6 +90,8 @@ class HeadlessBackend : public UiBackend {
     bool Terminated() const { return terminated_; }
 
     void SetDrives(std::vector<std::string> drives) { drives_ = std::move(drives); }
+    // The screen's work area, whatever point is asked about (1920 by 1080 unless set).
+    void SetWorkArea(TRect area) { workArea_ = area; }
 
     // --- UiBackend
 
@@ -112,6 +114,7 @@ class HeadlessBackend : public UiBackend {
     void SetShellOpenWorks(bool works) { shellOpenWorks_ = works; }
     void ShowException(const std::string& message) override { exceptions_.push_back(message); }
     std::vector<std::string> Drives() const override { return drives_; }
+    TRect WorkAreaAt(int, int) const override { return workArea_; }
 
   private:
     enum class Kind { Modal, MessageBox, OpenDialog, SaveDialog };
@@ -148,6 +151,7 @@ class HeadlessBackend : public UiBackend {
     std::map<const TForm*, int> broughtToFront_;
     const TWinControl* focused_ = nullptr;
     std::vector<std::string> drives_{"/"};
+    TRect workArea_{0, 0, 1920, 1080};
     bool loopRan_ = false;
     bool terminated_ = false;
 };

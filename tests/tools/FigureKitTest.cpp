@@ -14,6 +14,7 @@
 #include "engine/FixMorphFile.h"
 #include "engine/MorphRecipe.h"
 #include "figure/cr2Node.h"
+#include "geometry/IndexInList.h"
 #include "geometry/TextUtils.h"
 #include "geometry/VertexList.h"
 #include "geometry/VertexListName.h"
@@ -334,7 +335,7 @@ TEST_F(FigureKitReadBack, FixMorphsRecipesAndWeightsReadWhole) {
         const auto records = ParseFixMorphRecords(text);
         EXPECT_EQ(records.size(), Lines(text).size()) << name;  // every record whole
         for (const FixMorphRecord& record : records)
-            ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
+            ASSERT_TRUE(InList(record.index, count)) << name;
     }
 
     for (const FigureSpec& figure : KitFigures()) {
@@ -411,7 +412,7 @@ TEST_F(FullFigureKitTest, EveryQualityHasOneCountWithTheExactBodyFirst) {
                                                      DifSuffix(quality) + ".dif");
             EXPECT_FALSE(records.empty()) << name;
             for (const FixMorphRecord& record : records)
-                ASSERT_TRUE(FixMorphIndexInRange(record.index, count)) << name;
+                ASSERT_TRUE(InList(record.index, count)) << name;
         }
     }
 }

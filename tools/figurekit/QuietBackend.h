@@ -25,6 +25,7 @@ class QuietBackend : public UiBackend {
     bool ShellOpen(const std::string&) override { return false; }
     void ShowException(const std::string& message) override { exceptions.push_back(message); }
     std::vector<std::string> Drives() const override { return {"/"}; }
+    TRect WorkAreaAt(int, int) const override { return {0, 0, 1920, 1080}; }
 
     int repaints = 0;
     int dialogs = 0;

@@ -393,14 +393,33 @@ TEST_F(AdminTestMorphTest, RefusesAFigureNameThatLeavesItsFolder) {
 
 // ---- Placement
 
-TEST_F(AdminFormTest, ShowsBesideTheMainWindow) {
-    MainForm->SetBounds(40, 30, MainForm->Width(), MainForm->Height());
-    Backend().ExpectModalAs<TAdminForm>("AdminForm", [](TAdminForm& form) {
-        EXPECT_EQ(form.Left(), 40 + MainForm->Width());
-        EXPECT_EQ(form.Top(), 30);
-        form.CloseBtn->UserClick();
-    });
-    EXPECT_EQ(AdminForm->ShowModal(), mrOk);
+struct AdminPlacementCase {
+    const char* what;
+    int mainLeft, mainTop;
+    int left, top;  // where the form opens; -1: right beside the main window
+};
+
+// On a 1280 by 1024 screen whose top 24 pixels a panel takes.
+TEST_F(AdminFormTest, OpensBesideTheMainWindowWhereItFitsElseWhollyOnTheScreen) {
+    Backend().SetWorkArea({0, 24, 1280, 1024});
+    const int width = AdminForm->ClientWidth(), height = AdminForm->ClientHeight();
+    const AdminPlacementCase cases[] = {
+        {"room on the right", 40, 30, -1, 30},
+        {"no room on the right", 1280 - MainForm->Width() - 100, 30, 1280 - width, 30},
+        {"no room below", 40, 1024 - 100, -1, 1024 - height},
+        {"main window partly above the work area", 40, 0, -1, 24},
+    };
+    for (const AdminPlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainForm->SetBounds(c.mainLeft, c.mainTop, MainForm->Width(), MainForm->Height());
+        const int left = c.left >= 0 ? c.left : c.mainLeft + MainForm->Width();
+        Backend().ExpectModalAs<TAdminForm>("AdminForm", [&](TAdminForm& form) {
+            EXPECT_EQ(form.Left(), left);
+            EXPECT_EQ(form.Top(), c.top);
+            form.CloseBtn->UserClick();
+        });
+        EXPECT_EQ(AdminForm->ShowModal(), mrOk);
+    }
 }
 
 }  // namespace
