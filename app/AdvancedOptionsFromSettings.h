@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog's advanced options, read once for a run.
-#include "engine/AdvancedOptions.h"
+#include "engine/runs/AdvancedOptions.h"
 
 class TSettingsForm;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FixMorph.h"
+#include "engine/fixmorphs/FixMorph.h"
 
 struct BatchItem {
     std::string action;  // the convert button's caption: "Convert Clothing" or "Add Morphs"

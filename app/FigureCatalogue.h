@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FigureInfo.h"
+#include "engine/runs/FigureInfo.h"
 
 class TMainForm;
 

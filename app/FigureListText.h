@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FigureInfo.h"
+#include "engine/runs/FigureInfo.h"
 
 // The records in file order, vertexListPath left empty. Reading stops at the first name line
 // that cannot be read: the end of the text, a line over the limit, an empty line, or any line

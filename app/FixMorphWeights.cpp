@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/MainForm.h"
-#include "engine/StreamNumberText.h"
+#include "engine/files/StreamNumberText.h"
 #include "geometry/TextCursor.h"
 #include "geometry/TextUtils.h"
 #include "platform/Path.h"

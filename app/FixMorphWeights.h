@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FigureInfo.h"
-#include "engine/FixMorph.h"
+#include "engine/fixmorphs/FixMorph.h"
+#include "engine/runs/FigureInfo.h"
 
 class TMainForm;
 

@@ -9,8 +9,8 @@
 
 #include "app/BatchItem.h"
 #include "app/Globals.h"
-#include "engine/FigureInfo.h"
-#include "engine/FixMorph.h"
+#include "engine/fixmorphs/FixMorph.h"
+#include "engine/runs/FigureInfo.h"
 #include "platform/ui/Vcl.h"
 
 class TMainForm : public TForm {

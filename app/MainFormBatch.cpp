@@ -8,7 +8,7 @@
 #include "app/Reporting.h"
 #include "app/WindowChoices.h"
 #include "app/forms/SettingsForm.h"
-#include "engine/AddMorphs.h"
+#include "engine/runs/AddMorphs.h"
 #include "geometry/TextUtils.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
-#include "engine/DataFileName.h"
+#include "engine/files/DataFileName.h"
 #include "platform/InputFile.h"
 #include "platform/Path.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ElapsedTimeText.h"  // FormatElapsedTime
+#include "engine/runs/ElapsedTimeText.h"  // FormatElapsedTime
 
 class TMainForm;
 

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/Reporting.h"
-#include "engine/DataFileName.h"
+#include "engine/files/DataFileName.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
 

@@ -2,10 +2,10 @@
 // The pipelines' choices and dialogs as the main window gives them: its controls and members
 // read into plain values before a run, and its message box and file dialogs answering the run's
 // questions.
-#include "engine/AddMorphs.h"
-#include "engine/ConvertClothing.h"
-#include "engine/FinishingStages.h"
-#include "engine/RunDialogs.h"
+#include "engine/runs/AddMorphs.h"
+#include "engine/runs/ConvertClothing.h"
+#include "engine/runs/FinishingStages.h"
+#include "engine/runs/RunDialogs.h"
 
 class TMainForm;
 

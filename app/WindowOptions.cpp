@@ -7,11 +7,11 @@
 #include "app/Globals.h"
 #include "app/MainForm.h"
 #include "app/WindowChoices.h"
-#include "engine/ConversionPaths.h"
-#include "engine/FixMorphDelta.h"
-#include "engine/FixMorphFile.h"
-#include "engine/InfluenceFilePath.h"
-#include "engine/OutputPaths.h"
+#include "engine/fixmorphs/FixMorphDelta.h"
+#include "engine/fixmorphs/FixMorphFile.h"
+#include "engine/influences/InfluenceFilePath.h"
+#include "engine/runs/ConversionPaths.h"
+#include "engine/runs/OutputPaths.h"
 
 int FixMorphQualityIndex(const TMainForm* form) {
     if (form == nullptr)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/FinishingStages.h"
+#include "engine/runs/FinishingStages.h"
 #include "geometry/WavefrontOBJ.h"
 
 class TMainForm;

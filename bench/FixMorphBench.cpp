@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/Ratio.h"
-#include "engine/FixMorphDelta.h"
-#include "engine/FixMorphFile.h"
-#include "engine/StreamNumberText.h"
+#include "engine/files/StreamNumberText.h"
+#include "engine/fixmorphs/FixMorphDelta.h"
+#include "engine/fixmorphs/FixMorphFile.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "bench/Ratio.h"
-#include "engine/GetInfluences.h"
-#include "engine/InfluenceCheck.h"
-#include "engine/InfluenceFile.h"
-#include "engine/InfluenceScan.h"
+#include "engine/influences/GetInfluences.h"
+#include "engine/influences/InfluenceCheck.h"
+#include "engine/influences/InfluenceFile.h"
+#include "engine/influences/InfluenceScan.h"
 #include "platform/ParallelFor.h"
 #include "platform/Path.h"
 #include "tests/support/KitMeshes.h"

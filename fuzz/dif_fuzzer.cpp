@@ -1,5 +1,5 @@
 // Fix-morph files, then the records added to a template's vertices on each side.
-#include "engine/FixMorphFile.h"
+#include "engine/fixmorphs/FixMorphFile.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

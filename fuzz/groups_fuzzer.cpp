@@ -1,5 +1,5 @@
 // groups.txt in both modes, then the classifier's lookups and its debug dump.
-#include "engine/Grouper.h"
+#include "engine/bodygroups/Grouper.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

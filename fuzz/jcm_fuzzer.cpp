@@ -1,6 +1,6 @@
 // jcm.txt, then the names each group gives its two morphs and its fix morph.
-#include "engine/DataFileName.h"
-#include "engine/JcmFile.h"
+#include "engine/files/DataFileName.h"
+#include "engine/fixmorphs/JcmFile.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // Morph recipes: the entries a figure morph is composed of.
-#include "engine/DataFileName.h"
-#include "engine/MorphRecipe.h"
+#include "engine/files/DataFileName.h"
+#include "engine/fixmorphs/MorphRecipe.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "app/RuntimeList.h"
-#include "engine/ConversionPaths.h"
+#include "engine/runs/ConversionPaths.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

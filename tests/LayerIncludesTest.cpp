@@ -1,6 +1,7 @@
-// Who may include whom: platform <- geometry <- figure <- engine <- app. Every #include of the
-// lower layers (and of the forms) is checked against that order, so a new upward include fails
-// the suite where it is written.
+// Who may include whom: platform <- geometry <- figure <- engine <- app, and inside engine/ the
+// shared file conventions (files) <- the influences, the fix morphs and the body groups <- the
+// runs. Every #include of the lower layers (and of the forms) is checked against that order, so a
+// new upward or sideways include fails the suite where it is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,15 +19,35 @@
 
 namespace {
 
-// The folders a core file may name in a quoted include, by the layer it lies in. An include of
-// any other folder (a higher layer, tools/, tests/) crosses upward.
+// The folders a core file may name in a quoted include, by the layer it lies in; inside engine/ a
+// folder is named with its part ("engine/runs"). An include of any other folder (a higher layer,
+// another part of the engine that is not below, tools/, tests/) crosses upward.
+const std::set<std::string> kBelowEngine = {"platform", "geometry", "figure", "engine/files"};
+const std::set<std::string> kEngineParts = {"engine/files", "engine/influences", "engine/fixmorphs",
+                                            "engine/bodygroups", "engine/runs"};
+
+std::set<std::string> BelowEngineAnd(const std::string& part) {
+    std::set<std::string> folders = kBelowEngine;
+    folders.insert(part);
+    return folders;
+}
+
+std::set<std::string> AllOf(std::set<std::string> folders, const std::set<std::string>& more) {
+    folders.insert(more.begin(), more.end());
+    return folders;
+}
+
 const std::map<std::string, std::set<std::string>> kAllowedFolders = {
     {"platform", {"platform"}},
     {"platform/qt", {"platform"}},
     {"geometry", {"platform", "geometry"}},
     {"figure", {"platform", "geometry", "figure"}},
-    {"engine", {"platform", "geometry", "figure", "engine"}},
-    {"app/forms", {"platform", "geometry", "figure", "engine", "app"}},
+    {"engine/files", kBelowEngine},
+    {"engine/influences", BelowEngineAnd("engine/influences")},
+    {"engine/fixmorphs", BelowEngineAnd("engine/fixmorphs")},
+    {"engine/bodygroups", BelowEngineAnd("engine/bodygroups")},
+    {"engine/runs", AllOf(kBelowEngine, kEngineParts)},
+    {"app/forms", AllOf({"platform", "geometry", "figure", "app"}, kEngineParts)},
 };
 
 // Upward includes still in the tree, as "<file> -> <included>": each is a known debt, to be
@@ -36,10 +57,13 @@ const std::set<std::string> kKnownUpwardIncludes = {};
 // The layer a file (path relative to the repository, '/' separators) belongs to, or nullopt when
 // it lies in none that is checked.
 std::optional<std::string> LayerOf(const std::string& file) {
-    for (const char* layer :
-         {"platform/qt", "app/forms", "platform", "geometry", "figure", "engine"}) {
+    for (const char* layer : {"platform/qt", "app/forms", "platform", "geometry", "figure"}) {
         if (file.starts_with(std::string(layer) + "/"))
             return layer;
+    }
+    for (const std::string& part : kEngineParts) {
+        if (file.starts_with(part + "/"))
+            return part;
     }
     return std::nullopt;
 }
@@ -78,7 +102,9 @@ bool CrossesUpward(const std::string& layer, char open, const std::string& name)
         return name.starts_with("platform/qt/");
     if (name.starts_with("platform/qt/"))
         return layer != "platform/qt";
-    const std::size_t slash = name.find('/');
+    std::size_t slash = name.find('/');
+    if (slash != std::string::npos && name.starts_with("engine/"))
+        slash = name.find('/', slash + 1);
     if (slash == std::string::npos)
         return true;  // a name without a folder is no file of these layers
     return !kAllowedFolders.at(layer).contains(name.substr(0, slash));
@@ -111,15 +137,24 @@ TEST(LayerIncludes, TheRuleOnSingleLines) {
         bool upward;
     } cases[] = {
         {"geometry/A.cpp", "#include \"app/Globals.h\"", true},
-        {"geometry/A.cpp", "#include \"engine/Grouper.h\"", true},
+        {"geometry/A.cpp", "#include \"engine/bodygroups/Grouper.h\"", true},
         {"geometry/A.cpp", "#include \"platform/Path.h\"", false},
         {"figure/A.h", "  #  include \"engine/B.h\"", true},
         {"figure/A.h", "#include \"geometry/Vector.h\"", false},
-        {"engine/A.cpp", "#include \"figure/cr2Node.h\"", false},
-        {"engine/A.cpp", "#include \"app/forms/SettingsForm.h\"", true},
-        {"engine/A.cpp", "#include \"tools/figurekit/FigureKit.h\"", true},
-        {"engine/A.cpp", "#include <vector>", false},
-        {"engine/A.cpp", "// #include \"app/MainForm.h\"", false},
+        {"engine/runs/A.cpp", "#include \"figure/cr2Node.h\"", false},
+        {"engine/runs/A.cpp", "#include \"app/forms/SettingsForm.h\"", true},
+        {"engine/runs/A.cpp", "#include \"tools/figurekit/FigureKit.h\"", true},
+        {"engine/runs/A.cpp", "#include <vector>", false},
+        {"engine/runs/A.cpp", "// #include \"app/MainForm.h\"", false},
+        {"engine/runs/A.cpp", "#include \"engine/influences/GetInfluences.h\"", false},
+        {"engine/runs/A.cpp", "#include \"engine/Loose.h\"", true},
+        {"engine/influences/A.cpp", "#include \"engine/runs/RunSteps.h\"", true},
+        {"engine/influences/A.cpp", "#include \"engine/fixmorphs/FixMorph.h\"", true},
+        {"engine/influences/A.cpp", "#include \"engine/files/WriteFailure.h\"", false},
+        {"engine/fixmorphs/A.cpp", "#include \"engine/fixmorphs/MorphRecipe.h\"", false},
+        {"engine/bodygroups/A.cpp", "#include \"engine/influences/PointGrid.h\"", true},
+        {"engine/files/A.cpp", "#include \"engine/runs/RunSteps.h\"", true},
+        {"app/forms/A.cpp", "#include \"engine/runs/AddMorphs.h\"", false},
         {"platform/A.cpp", "#include \"geometry/Vector.h\"", true},
         {"platform/A.cpp", "#include \"platform/qt/QtBackend.h\"", true},
         {"platform/ui/A.cpp", "#include <QWidget>", true},
@@ -133,6 +168,17 @@ TEST(LayerIncludes, TheRuleOnSingleLines) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         EXPECT_EQ(UpwardIncludes(c.file, c.line).size(), c.upward ? 1u : 0u);
     }
+}
+
+TEST(LayerIncludes, EveryEngineFileLiesInTheFolderOfItsPart) {
+    const std::filesystem::path root(FITLOOM_SOURCE_DIR);
+    std::vector<std::string> loose;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "engine")) {
+        const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
+        if (entry.is_regular_file() && !LayerOf(file))
+            loose.push_back(file);
+    }
+    EXPECT_TRUE(loose.empty()) << "outside the engine's part folders: " << loose.front();
 }
 
 TEST(LayerIncludes, NoFileOfTheLowerLayersIncludesUpward) {

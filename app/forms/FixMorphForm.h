@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FixMorph.h"
+#include "engine/fixmorphs/FixMorph.h"
 #include "platform/ui/Vcl.h"
 
 class TFixMorphForm : public TForm {

@@ -9,7 +9,7 @@
 
 #include "app/MainForm.h"
 #include "app/forms/SettingsForm.h"
-#include "engine/ConversionPaths.h"
+#include "engine/runs/ConversionPaths.h"
 #include "platform/NumberText.h"
 #include "platform/Path.h"
 #include "tests/app/KitShell.h"

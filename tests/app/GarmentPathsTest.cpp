@@ -12,7 +12,7 @@
 #include "app/WindowOptions.h"
 #include "app/forms/ErrorForm.h"
 #include "app/forms/SettingsForm.h"
-#include "engine/ConversionPaths.h"
+#include "engine/runs/ConversionPaths.h"
 #include "platform/Path.h"
 #include "tests/app/KitShell.h"
 #include "tests/support/TestFiles.h"

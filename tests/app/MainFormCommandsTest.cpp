@@ -13,7 +13,7 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/MorphForm.h"
 #include "app/forms/SettingsForm.h"
-#include "engine/ConversionPaths.h"
+#include "engine/runs/ConversionPaths.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
 #include "tests/app/KitShell.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/FigureBodyGroups.h"
+#include "engine/bodygroups/FigureBodyGroups.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/support/LiteralWeld.h"

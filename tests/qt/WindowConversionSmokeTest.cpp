@@ -24,7 +24,7 @@
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "app/forms/MorphForm.h"
-#include "engine/ConversionPaths.h"
+#include "engine/runs/ConversionPaths.h"
 #include "figure/cr2Node.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"

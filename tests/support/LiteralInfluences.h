@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/InfluenceTable.h"
-#include "engine/Transformer.h"
+#include "engine/influences/InfluenceTable.h"
+#include "engine/influences/Transformer.h"
 #include "geometry/Vector.h"
 
 namespace literal {

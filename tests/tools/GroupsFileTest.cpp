@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Grouper.h"
+#include "engine/bodygroups/Grouper.h"
 #include "tools/figurekit/BodyTemplate.h"
 #include "tools/figurekit/Garments.h"
 #include "tools/figurekit/GroupsFile.h"

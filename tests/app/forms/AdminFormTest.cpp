@@ -11,7 +11,7 @@
 #include "app/FigureCatalogue.h"
 #include "app/FigureListText.h"
 #include "app/MainForm.h"
-#include "engine/FixMorphFile.h"
+#include "engine/fixmorphs/FixMorphFile.h"
 #include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/NumberText.h"

@@ -1,5 +1,0 @@
-#include "engine/DataFileName.h"
-
-bool IsPlainNamePart(const std::string& name) {
-    return name.find_first_of("\\/") == std::string::npos && name != "..";
-}
