@@ -24,6 +24,14 @@ inline WavefrontOBJ Shirt() {
     return figurekit::MakeShirt(figurekit::MakeSkeleton(figurekit::KitFigures()[0])).mesh;
 }
 
+// Every vertex moved away from the vertices' mean by the factor: the same count, another shape.
+inline void ScaleAboutMiddle(WavefrontOBJ& mesh, double factor) {
+    Vector middle;
+    for (const Vector& v : mesh.vertices) middle = middle + v;
+    middle = middle / static_cast<double>(mesh.vertices.size());
+    for (Vector& v : mesh.vertices) v = middle + (v - middle) * factor;
+}
+
 // The mesh's vertices, then n - 1 points on every edge of a quad and (n - 1)^2 inside every
 // quad, bilinear; other faces are not split. Edge points are shared by both faces of an edge.
 inline std::vector<Vector> RefinedVertices(const WavefrontOBJ& mesh, int n) {

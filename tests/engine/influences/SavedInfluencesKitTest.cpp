@@ -15,6 +15,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "tests/app/KitShell.h"
+#include "tests/support/KitMeshes.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -71,10 +72,7 @@ class SavedInfluencesKitTest : public KitShellTest {
         WavefrontOBJ shirt;
         shirt.Load(from);
         ASSERT_FALSE(shirt.vertices.empty());
-        Vector middle;
-        for (const Vector& v : shirt.vertices) middle = middle + v;
-        middle = middle / static_cast<double>(shirt.vertices.size());
-        for (Vector& v : shirt.vertices) v = middle + (v - middle) * 1.04;
+        kitmeshes::ScaleAboutMiddle(shirt, 1.04);
         ASSERT_TRUE(shirt.Export(to));
     }
 

@@ -15,7 +15,7 @@
 #include "figure/cr2Node.h"
 #include "geometry/TextUtils.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/app/KitShell.h"
 #include "tools/figurekit/FigureKit.h"
 #include "tools/figurekit/FixMorphs.h"
 
@@ -23,26 +23,16 @@ namespace {
 
 constexpr double kSixDigits = 2e-5;
 
-class AddMorphsTest : public ShellTest {
+class AddMorphsTest : public KitShellTest {
   protected:
     void SetUp() override {
-        const figurekit::KitResult kit = figurekit::WriteFigureKit(
-            {dataFolder, dataFolder + "\\runtime", /*lowOnly=*/true, /*seed=*/1});
-        ASSERT_EQ(kit.error, "");
-        MainForm->Show();  // the first showing loads the catalogue, runtimes and morph list
-        const auto& rows = MainForm->FromCombo->Items();
-        const auto figureA = std::find(rows.begin(), rows.end(), "Figure A");
-        ASSERT_NE(figureA, rows.end());
-        MainForm->FromCombo->SetItemIndex(static_cast<int>(figureA - rows.begin()));
-        MainForm->LoadMorphList();
-        MainForm->ClothingOpenDialog->SetFileName(Library() + "Fitloom Kit\\Shirt.cr2");
+        KitShellTest::SetUp();
+        MainForm->ClothingOpenDialog->SetFileName(Garment("Shirt"));
     }
 
-    std::string Library() const {
-        return dataFolder + "\\runtime\\Runtime\\libraries\\character\\";
-    }
+    std::string Library() const { return runtime_ + "\\Runtime\\libraries\\character\\"; }
     std::string ShirtObj() const {
-        return dataFolder + "\\runtime\\Runtime\\geometries\\Fitloom Kit\\Shirt.obj";
+        return runtime_ + "\\Runtime\\geometries\\Fitloom Kit\\Shirt.obj";
     }
     std::string OutputPath() const { return Library() + "!Converted\\Morphing - Shirt.cr2"; }
 

@@ -13,44 +13,29 @@
 #include "figure/cr2Node.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/app/KitShell.h"
+#include "tests/support/KitMeshes.h"
 #include "tests/support/RowOf.h"
 #include "tools/figurekit/FigureKit.h"
 
 namespace {
 
-class ConvertClothingTest : public ShellTest {
+class ConvertClothingTest : public KitShellTest {
   protected:
     void SetUp() override {
-        runtime_ = dataFolder + "\\runtime";
-        const figurekit::KitResult kit =
-            figurekit::WriteFigureKit({dataFolder, runtime_, /*lowOnly=*/true, /*seed=*/1});
-        ASSERT_EQ(kit.error, "");
-        // The first progress step shows the main window; its first showing loads the catalogue,
-        // the runtimes and settings.ini, so it runs before the test sets its choices.
-        MainForm->Show();
-        MainForm->FromCombo->SetItemIndex(RowOf(MainForm->FromCombo->Items(), "Figure A"));
-        MainForm->ToCombo->SetItemIndex(RowOf(MainForm->ToCombo->Items(), "Figure B"));
-        ASSERT_GE(MainForm->FromCombo->ItemIndex(), 0);
-        ASSERT_GE(MainForm->ToCombo->ItemIndex(), 0);
+        KitShellTest::SetUp();
         MainForm->ClothingOpenDialog->SetFileName(ShirtCr2());
         for (const char* topic : {"no_runtime", "clothing_not_in_runtime"})
             folder_.Write(std::string("error/") + topic + ".rtf", "{\\rtf1 Help.\\par}");
     }
 
-    std::string ShirtCr2() const {
-        return runtime_ + "\\Runtime\\libraries\\character\\" + figurekit::kKitLibraryFolder +
-               "\\Shirt.cr2";
-    }
-    std::string Status() const { return MainForm->ProgressLbl->Caption(); }
+    std::string ShirtCr2() const { return Garment("Shirt"); }
     void ExpectErrorWindow(const std::string& caption) {
         Backend().ExpectModalAs<TErrorForm>("ErrorForm", [caption](TErrorForm& form) {
             EXPECT_EQ(form.ErrorLbl->Caption(), caption);
             form.OkBtn->UserClick();
         });
     }
-
-    std::string runtime_;
 };
 
 TEST_F(ConvertClothingTest, ShirtFromFigureAToFigureBWritesMeshFigureAndThumbnail) {
@@ -165,10 +150,7 @@ TEST_F(ConvertClothingTest, ClothingThatDoesNotSitOnTheFromFigureStopsAtTheInflu
     WavefrontOBJ shirt;
     shirt.Load(objPath);
     ASSERT_FALSE(shirt.vertices.empty());
-    Vector middle;
-    for (const Vector& v : shirt.vertices) middle = middle + v;
-    middle = middle / static_cast<double>(shirt.vertices.size());
-    for (Vector& v : shirt.vertices) v = middle + (v - middle) * 3.0;
+    kitmeshes::ScaleAboutMiddle(shirt, 3.0);
     ASSERT_TRUE(shirt.Export(objPath));
 
     ConvertClothing(MainForm);

@@ -20,7 +20,7 @@
 #include "figure/cr2Node.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/app/KitShell.h"
 #include "tests/support/RowOf.h"
 #include "tools/figurekit/FigureKit.h"
 
@@ -55,20 +55,13 @@ std::size_t CornerCount(const WavefrontOBJ& mesh) {
     return corners;
 }
 
-class ExternalMeshesAsClothingTest : public ShellTest {
+class ExternalMeshesAsClothingTest : public KitShellTest {
   protected:
     void SetUp() override {
         external_ = FITLOOM_EXTERNAL_OBJ_DIR;
         if (!std::filesystem::is_directory(external_))
             GTEST_SKIP() << "external OBJ folder not present: " << external_;
-        runtime_ = dataFolder + "\\runtime";
-        const figurekit::KitResult kit =
-            figurekit::WriteFigureKit({dataFolder, runtime_, /*lowOnly=*/true, /*seed=*/1});
-        ASSERT_EQ(kit.error, "");
-        MainForm->Show();
-        MainForm->FromCombo->SetItemIndex(RowOf(MainForm->FromCombo->Items(), "Figure A"));
-        MainForm->ToCombo->SetItemIndex(RowOf(MainForm->ToCombo->Items(), "Figure B"));
-        MainForm->LoadMorphList();
+        KitShellTest::SetUp();
     }
 
     std::string Geometries() const { return runtime_ + "\\Runtime\\geometries\\Fitloom Kit\\"; }
@@ -95,10 +88,7 @@ class ExternalMeshesAsClothingTest : public ShellTest {
         return cr2;
     }
 
-    std::string Status() const { return MainForm->ProgressLbl->Caption(); }
-
     std::string external_;
-    std::string runtime_;
 };
 
 TEST_F(ExternalMeshesAsClothingTest, EveryFileConvertsKeepingItsFacesOrStopsWithAnError) {

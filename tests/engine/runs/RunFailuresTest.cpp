@@ -17,7 +17,7 @@
 #include "engine/runs/ConvertClothing.h"
 #include "geometry/TextUtils.h"
 #include "platform/Path.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/app/KitShell.h"
 #include "tests/support/RowOf.h"
 #include "tests/support/TestFiles.h"
 #include "tools/figurekit/FigureKit.h"
@@ -44,17 +44,10 @@ std::vector<Pipeline> BothPipelines() {
     };
 }
 
-class RunFailuresTest : public ShellTest {
+class RunFailuresTest : public KitShellTest {
   protected:
     void SetUp() override {
-        runtime_ = dataFolder + "\\runtime";
-        const figurekit::KitResult kit =
-            figurekit::WriteFigureKit({dataFolder, runtime_, /*lowOnly=*/true, /*seed=*/1});
-        ASSERT_EQ(kit.error, "");
-        MainForm->Show();  // the first showing loads the catalogue, runtimes and settings
-        MainForm->FromCombo->SetItemIndex(RowOf(MainForm->FromCombo->Items(), "Figure A"));
-        MainForm->ToCombo->SetItemIndex(RowOf(MainForm->ToCombo->Items(), "Figure B"));
-        MainForm->LoadMorphList();
+        KitShellTest::SetUp();
         MainForm->ClothingOpenDialog->SetFileName(ShirtCr2());
         folder_.Write("error/no_clothing_obj.rtf", "{\\rtf1 Help.\\par}");
     }
@@ -64,7 +57,6 @@ class RunFailuresTest : public ShellTest {
     std::string ShirtObj() const {
         return runtime_ + "\\Runtime\\geometries\\Fitloom Kit\\Shirt.obj";
     }
-    std::string Status() const { return MainForm->ProgressLbl->Caption(); }
     std::string DebugLog() const { return folder_.Read("debug.txt"); }
     std::string Native(const std::string& path) const { return platform::ToNativePath(path); }
 
@@ -91,8 +83,6 @@ class RunFailuresTest : public ShellTest {
         Backend().ExpectModalAs<TErrorForm>("ErrorForm",
                                             [](TErrorForm& form) { form.OkBtn->UserClick(); });
     }
-
-    std::string runtime_;
 };
 
 // Without a usable geometry line the mesh path is the runtime folder itself: a mesh that did not
