@@ -18,13 +18,6 @@ namespace {
 
 const std::string kResFileKeyword = "figureResFile";
 
-// CRs before the line end (a CR LF file saved again as text gives CR CR LF) are no part of
-// the line, so exact matches such as "channels" still hold.
-std::string_view TrimTrailingCarriageReturns(std::string_view line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 std::string_view TrimLeading(std::string_view line) {
     std::size_t start = line.find_first_not_of(" \t");
     return start == std::string_view::npos ? std::string_view() : line.substr(start);
@@ -125,7 +118,7 @@ void cr2Node::ParseBlock(cr2LineStream& in, const std::string& keyword) {
         in.ReportProgress();
         if (!in.Next(raw))
             return;  // the end of the input closes every open block
-        const std::string_view line = TrimLeading(TrimTrailingCarriageReturns(raw));
+        const std::string_view line = TrimLeading(raw);
         if (line.empty())
             continue;
         cr2Node& owner = *open.back();
