@@ -676,8 +676,7 @@ class FileDialogAnswer {
             poll_.stop();
             directory_ = dialog->directory().absolutePath();
             filters_ = dialog->nameFilters();
-            dialog->selectFile(fileName);
-            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+            AnswerFileDialog(*dialog, fileName);
         });
         poll_.start(5);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
@@ -60,6 +61,14 @@ QImage PictureOf(QtBackend& backend, TForm& form) {
     QWidget& window = backend.Realize(form);
     window.adjustSize();
     return window.grab().toImage();
+}
+
+void AnswerFileDialog(QFileDialog& dialog, const QString& path) {
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    else
+        dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();  // as the Open or Save button does
 }
 
 bool IsBlank(const QImage& picture) {

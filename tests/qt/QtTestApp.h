@@ -1,6 +1,7 @@
 #pragma once
 // The test program's one real-window backend (Qt allows one QApplication per process) and a
 // fresh application object per test over it.
+#include <QFileDialog>
 #include <QImage>
 #include <memory>
 #include <string>
@@ -50,5 +51,9 @@ class QtFitloomForms {
 QImage PictureOf(QtBackend& backend, TForm& form);
 // Every pixel the same colour: nothing was drawn.
 bool IsBlank(const QImage& picture);
+// Types the path into the dialog's file name field and accepts it, as a person does. (selectFile
+// leaves the field alone once it has the focus, which the offscreen platform gives it at a time
+// of its own, so a chosen name could be lost and the dialog stay open.)
+void AnswerFileDialog(QFileDialog& dialog, const QString& path);
 // Saves as <FITLOOM_SCREENSHOT_DIR>/<name>.png (./screenshots without it); returns the path.
 std::string SaveScreenshot(const QImage& picture, const std::string& name);

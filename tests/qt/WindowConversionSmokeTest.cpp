@@ -90,8 +90,7 @@ class WindowConversion : public ::testing::Test {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             if (dialog == nullptr)
                 return false;
-            dialog->selectFile(shirt);
-            static_cast<QDialog*>(dialog)->accept();
+            AnswerFileDialog(*dialog, shirt);
             return true;
         });
         View<QPushButton>(*MainForm->ChooseBtn)->click();
