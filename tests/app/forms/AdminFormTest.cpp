@@ -179,20 +179,29 @@ TEST_F(AdminFormTest, AddFigureChecksTheThreeTransformMeshesFirst) {
     EXPECT_EQ(folder_.Read("figure_list.txt"), catalogue);
 }
 
-TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
+TEST_F(AdminFormTest, AddFigureRefusesEmptyNamesAndNamesThatLeaveTheirFolder) {
     WriteTransformMeshes();
     const std::string catalogue = folder_.Read("figure_list.txt");
+    const char* const empty = "Name and directory must not be empty.";
+    const char* const leaves = "Name and directory must not hold \\, / or be \"..\".";
     const struct {
         const char* name;
         const char* folder;
-    } cases[] = {{"..", "FigNew"},     {"a\\b", "FigNew"},     {"a/b", "FigNew"},
-                 {"Figure New", ".."}, {"Figure New", "x\\y"}, {"Figure New", "x/y"}};
+        const char* says;
+    } cases[] = {{"", "FigNew", empty},
+                 {"Figure New", "", empty},
+                 {"", "", empty},
+                 {"..", "FigNew", leaves},
+                 {"a\\b", "FigNew", leaves},
+                 {"a/b", "FigNew", leaves},
+                 {"Figure New", "..", leaves},
+                 {"Figure New", "x\\y", leaves},
+                 {"Figure New", "x/y", leaves}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " | " + c.folder);
         FillNewFigure(c.name, c.folder);
         AdminForm->NewFigBtn->UserClick();
-        EXPECT_EQ(AdminForm->ProgressLbl->Caption(),
-                  "Name and directory must not hold \\, / or be \"..\".");
+        EXPECT_EQ(AdminForm->ProgressLbl->Caption(), c.says);
         EXPECT_FALSE(VertexListExists(c.name, 0));
     }
     EXPECT_EQ(MainForm->figures.size(), 3u);
