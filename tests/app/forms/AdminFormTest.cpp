@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -370,32 +371,48 @@ TEST_F(AdminFixMorphTest, NoChosenFigureIsReported) {
 
 class AdminTestMorphTest : public AdminFormTest {
   protected:
-    // The High transform mesh is the template lifted by 0.1; the body suit is a few points
-    // just off the template.
+    // The High template holds the Low one's points in reverse order, so pairing the High
+    // transform mesh with the wrong quality's template moves by differences of unrelated
+    // points. The High transform mesh is the High template lifted by 0.1; the body suit is a few
+    // points just off it.
     AdminTestMorphTest() {
-        std::vector<Vector> lifted = Template();
+        WavefrontOBJ high;
+        high.vertices = Template();
+        std::reverse(high.vertices.begin(), high.vertices.end());
+        EXPECT_TRUE(high.SaveVertexList(FigureVertexListPath("Figure A", 2)));
+        std::vector<Vector> lifted = high.vertices;
         for (Vector& v : lifted) v.y += 0.1;
         folder_.Write(kTransformFiles[2], ObjText(lifted));
-        const std::vector<Vector> base = Template();
-        for (int i = 0; i < 20; ++i) suit_.push_back(base[i * 50] + Vector(0.001, 0, 0));
+        for (int i = 0; i < 20; ++i) suit_.push_back(high.vertices[i * 50] + Vector(0.001, 0, 0));
     }
     std::vector<Vector> suit_;
 };
 
-TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluences) {
+TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluencesAtEveryShownQuality) {
     folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
-    AdminForm->FixFigCombo->SetItemIndex(0);
-    AdminForm->TestFigBtn->UserClick();
-
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
+    const std::string influences =
+        folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf";
     EXPECT_EQ(AdminForm->testMorphOutputPath, folder_.Path() + "\\figures\\test\\test_morph.obj");
-    EXPECT_TRUE(
-        platform::FileExists(folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf"));
-    WavefrontOBJ morphed;
-    morphed.Load(AdminForm->testMorphOutputPath);
-    ASSERT_EQ(morphed.vertices.size(), suit_.size());
-    for (std::size_t i = 0; i < suit_.size(); ++i)
-        EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4) << i;
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        std::filesystem::remove(platform::ToNativePath(influences));
+        std::filesystem::remove(platform::ToNativePath(AdminForm->testMorphOutputPath));
+        MainForm->QualityCombo->SetItemIndex(shown);
+        MainForm->QualityComboChange(MainForm->QualityCombo);
+        AdminForm->FixFigCombo->SetItemIndex(0);
+        AdminForm->TestFigBtn->UserClick();
+
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
+        EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), shown);
+        EXPECT_TRUE(platform::FileExists(influences));
+        WavefrontOBJ morphed;
+        morphed.Load(AdminForm->testMorphOutputPath);
+        ASSERT_EQ(morphed.vertices.size(), suit_.size());
+        for (std::size_t i = 0; i < suit_.size(); ++i) {
+            EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4)
+                << i;
+        }
+    }
 }
 
 // Every input is checked before anything is written, and the message says which is missing.
