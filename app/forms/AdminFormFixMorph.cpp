@@ -1,5 +1,6 @@
 // "Create Fix Morph": the three .dif files of a fix morph, each the transform mesh of one
 // quality (figures\temp) minus the chosen figure's template of that quality.
+#include <array>
 #include <string>
 
 #include "app/FigureVertexList.h"
@@ -16,6 +17,7 @@
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
 #include "platform/ReplacingFile.h"
+#include "platform/StagedFileSet.h"
 
 namespace {
 
@@ -34,31 +36,42 @@ std::string MissingTransformMesh() {
     return "";
 }
 
-// One quality; the quality box already shows it. "" or the error text. A template or transform
-// mesh that cannot serve leaves any earlier file of that quality as it was.
-std::string WriteQualityDif(TMainForm& main, const FigureInfo& figure, const std::string& fixName,
-                            int quality) {
-    const ReportSink reports = ReportsToForm(&main);
+// The two meshes of one quality's .dif, read and checked before any file is written.
+struct QualityMeshes {
+    WavefrontOBJ base;  // the figure's template
     WavefrontOBJ transform;
-    transform.Load(TransformMeshPath(quality), false, reports);
-    SetStatusCaption(&main, "Reading base obj.");
-    WavefrontOBJ base;
-    base.LoadVertexList(figure.vertexListPath, VertexListOptionsOf(&main), reports);
-    if (base.vertices.empty())
-        return "Could not read the template " + platform::ShownPath(figure.vertexListPath) + ".";
-    if (std::string problem = MeshProblem("The transform mesh", TransformMeshPath(quality),
-                                          transform, base.vertices.size());
-        !problem.empty())
-        return problem;
+};
 
-    const std::string path = FixMorphFilePath(fixName, quality);
-    platform::ReplacingFile file(path);
+// One quality; the quality box already shows it. "" or what keeps the quality from serving.
+std::string ReadQualityMeshes(TMainForm& main, const FigureInfo& figure, int quality,
+                              QualityMeshes& meshes) {
+    const ReportSink reports = ReportsToForm(&main);
+    meshes.transform.Load(TransformMeshPath(quality), false, reports);
+    SetStatusCaption(&main, "Reading base obj.");
+    meshes.base.LoadVertexList(figure.vertexListPath, VertexListOptionsOf(&main), reports);
+    if (meshes.base.vertices.empty())
+        return "Could not read the template " + platform::ShownPath(figure.vertexListPath) + ".";
+    return MeshProblem("The transform mesh", TransformMeshPath(quality), meshes.transform,
+                       meshes.base.vertices.size());
+}
+
+// The three files move into place together, so a failed write leaves the earlier set whole.
+std::string WriteDifs(TMainForm& main, const std::string& fixName,
+                      const std::array<QualityMeshes, 3>& meshes) {
+    platform::StagedFileSet difs;
     SetStatusCaption(&main, "Calculating diff obj.");
-    if (file.IsOpen())
-        WriteFixMorphDif(file.Stream(), base.vertices, transform.vertices,
-                         [&main](double fraction) { SetProgress(&main, fraction); });
-    if (!file.Commit())
-        return "Could not write " + platform::ShownPath(path) + ".";
+    for (int quality = 0; quality < 3; ++quality) {
+        const std::string path = FixMorphFilePath(fixName, quality);
+        platform::ReplacingFile file(difs.Stage(path));
+        if (file.IsOpen())
+            WriteFixMorphDif(file.Stream(), meshes[quality].base.vertices,
+                             meshes[quality].transform.vertices,
+                             [&main](double fraction) { SetProgress(&main, fraction); });
+        if (!file.Commit())
+            return "Could not write " + platform::ShownPath(path) + ".";
+    }
+    if (!difs.Commit())
+        return "Could not write " + platform::ShownPath(difs.FailedPath()) + ".";
     return "";
 }
 
@@ -84,14 +97,17 @@ void TAdminForm::FixBtnClick(TObject*) {
     }
     const int rememberedQuality = main.QualityCombo->ItemIndex();
     const std::size_t row = static_cast<std::size_t>(FixFigCombo->ItemIndex());
+    std::array<QualityMeshes, 3> meshes;
     std::string error;
     for (int quality = 0; quality < 3 && error.empty(); ++quality) {
         main.QualityCombo->SetItemIndex(quality);
         main.QualityComboChange(main.QualityCombo);
-        error = WriteQualityDif(main, main.figures[row], fixName, quality);
+        error = ReadQualityMeshes(main, main.figures[row], quality, meshes[quality]);
     }
     main.QualityCombo->SetItemIndex(rememberedQuality);
     main.QualityComboChange(main.QualityCombo);
+    if (error.empty())
+        error = WriteDifs(main, fixName, meshes);
     if (!error.empty())
         fail(error);
 }

@@ -65,6 +65,11 @@ bool BuildVertexLists(TMainForm& main, const std::string& figureName) {
 void TAdminForm::NewFigBtnClick(TObject*) {
     ProgressLbl->SetCaption("Processing new figure...");
     const FigureInfo figure = FigureFromForm(*this);
+    // An empty name would end the catalogue when figure_list.txt is read again.
+    if (figure.name.empty() || figure.folder.empty()) {
+        ProgressLbl->SetCaption("Name and directory must not be empty.");
+        return;
+    }
     // The name becomes the vertex lists' file names and the folder a folder under figures.
     if (!IsPlainNamePart(figure.name) || !IsPlainNamePart(figure.folder)) {
         ProgressLbl->SetCaption("Name and directory must not hold \\, / or be \"..\".");

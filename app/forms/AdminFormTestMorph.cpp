@@ -3,6 +3,7 @@
 // written to testMorphOutputPath.
 #include <string>
 
+#include "app/FigureCatalogue.h"
 #include "app/FigureVertexList.h"
 #include "app/FormReports.h"
 #include "app/Globals.h"
@@ -14,8 +15,13 @@
 #include "engine/influences/GetInfluences.h"
 #include "engine/influences/MorphClothing.h"
 #include "engine/runs/FigureInfo.h"
+#include "geometry/VertexList.h"
 #include "geometry/WavefrontOBJ.h"
 #include "platform/Path.h"
+
+namespace {
+constexpr int kHighQuality = 2;
+}
 
 void TAdminForm::TestFigBtnClick(TObject*) {
     if (MainForm == nullptr)
@@ -35,8 +41,13 @@ void TAdminForm::TestFigBtnClick(TObject*) {
 
     const ReportSink reports = ReportsToForm(&main);
     SetStatusCaption(&main, "Loading base mesh");
+    // The morph mesh is always the High one, so the template must be High too, whatever quality
+    // the main window shows: the two are paired index by index.
+    const std::string templatePath = FigureVertexListPath(figure->name, kHighQuality);
+    VertexListOptions templateOptions = VertexListOptionsOf(&main);
+    templateOptions.quality = kHighQuality;
     WavefrontOBJ base;
-    base.LoadVertexList(figure->vertexListPath, VertexListOptionsOf(&main), reports);
+    base.LoadVertexList(templatePath, templateOptions, reports);
     SetStatusCaption(&main, "Loading morph mesh");
     WavefrontOBJ morph;
     const std::string morphPath = dataFolder + "\\figures\\temp\\high.obj";
@@ -49,8 +60,7 @@ void TAdminForm::TestFigBtnClick(TObject*) {
     // Every input is checked before the influence file or the morph is written.
     std::string problem;
     if (base.vertices.empty()) {
-        problem =
-            "Could not read the template " + platform::ShownPath(figure->vertexListPath) + ".";
+        problem = "Could not read the template " + platform::ShownPath(templatePath) + ".";
     } else {
         problem = MeshProblem("The transform mesh", morphPath, morph, base.vertices.size());
     }

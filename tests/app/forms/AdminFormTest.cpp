@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -179,20 +180,29 @@ TEST_F(AdminFormTest, AddFigureChecksTheThreeTransformMeshesFirst) {
     EXPECT_EQ(folder_.Read("figure_list.txt"), catalogue);
 }
 
-TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
+TEST_F(AdminFormTest, AddFigureRefusesEmptyNamesAndNamesThatLeaveTheirFolder) {
     WriteTransformMeshes();
     const std::string catalogue = folder_.Read("figure_list.txt");
+    const char* const empty = "Name and directory must not be empty.";
+    const char* const leaves = "Name and directory must not hold \\, / or be \"..\".";
     const struct {
         const char* name;
         const char* folder;
-    } cases[] = {{"..", "FigNew"},     {"a\\b", "FigNew"},     {"a/b", "FigNew"},
-                 {"Figure New", ".."}, {"Figure New", "x\\y"}, {"Figure New", "x/y"}};
+        const char* says;
+    } cases[] = {{"", "FigNew", empty},
+                 {"Figure New", "", empty},
+                 {"", "", empty},
+                 {"..", "FigNew", leaves},
+                 {"a\\b", "FigNew", leaves},
+                 {"a/b", "FigNew", leaves},
+                 {"Figure New", "..", leaves},
+                 {"Figure New", "x\\y", leaves},
+                 {"Figure New", "x/y", leaves}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " | " + c.folder);
         FillNewFigure(c.name, c.folder);
         AdminForm->NewFigBtn->UserClick();
-        EXPECT_EQ(AdminForm->ProgressLbl->Caption(),
-                  "Name and directory must not hold \\, / or be \"..\".");
+        EXPECT_EQ(AdminForm->ProgressLbl->Caption(), c.says);
         EXPECT_FALSE(VertexListExists(c.name, 0));
     }
     EXPECT_EQ(MainForm->figures.size(), 3u);
@@ -203,6 +213,7 @@ TEST_F(AdminFormTest, AddFigureRefusesNamesThatLeaveTheirFolder) {
 
 class AdminFixMorphTest : public AdminFormTest {
   protected:
+    static std::string QualityName(int q) { return q == 0 ? "low" : q == 1 ? "medium" : "high"; }
     AdminFixMorphTest() { CopyTemplateToAllQualities(); }
 
     // The template with the given vertices moved, as the transform mesh of quality q.
@@ -212,11 +223,16 @@ class AdminFixMorphTest : public AdminFormTest {
         folder_.Write(kTransformFiles[q], ObjText(vertices));
     }
     std::string Dif(const std::string& name, int q) const {
-        return folder_.Read("figures/fix morphs/" + name + "_" +
-                            std::string(q == 0   ? "low"
-                                        : q == 1 ? "medium"
-                                                 : "high") +
-                            ".dif");
+        return folder_.Read("figures/fix morphs/" + name + "_" + QualityName(q) + ".dif");
+    }
+    // An earlier fix morph of that name, the same record at every quality.
+    void WriteEarlierDifs(const std::string& name) const {
+        for (int q = 0; q < 3; ++q)
+            folder_.Write("figures/fix morphs/" + name + "_" + QualityName(q) + ".dif",
+                          "1 1 1 1\r\n");
+    }
+    void ExpectEarlierDifs(const std::string& name) const {
+        for (int q = 0; q < 3; ++q) EXPECT_EQ(Dif(name, q), "1 1 1 1\r\n") << q;
     }
     void CreateFixMorph(const std::string& name) {
         AdminForm->FixNameEdit->UserSetText(name);
@@ -245,15 +261,22 @@ TEST_F(AdminFixMorphTest, WithoutHeadHandsAndFeetOnlyTheBodyIsCompared) {
     ASSERT_GT(Template().size(), static_cast<std::size_t>(kBodyVertexCount[0]));
     const int lastBody = kBodyVertexCount[0] - 1;
     WriteTransform(0, {{lastBody, {1, 0, 0}}, {lastBody + 1, {1, 0, 0}}});
-    WriteTransform(1, {});
-    WriteTransform(2, {});
+    // Medium and High need templates that reach past their own body counts.
+    for (int q = 1; q < 3; ++q) {
+        WavefrontOBJ padded;
+        padded.vertices = Template();
+        padded.vertices.resize(kBodyVertexCount[q] + 1);
+        ASSERT_TRUE(padded.SaveVertexList(FigureVertexListPath("Figure A", q)));
+        folder_.Write(kTransformFiles[q], ObjText(padded.vertices));
+    }
     MainForm->FingerCheck->SetChecked(false);
     CreateFixMorph("Body");
     EXPECT_EQ(Dif("Body", 0), std::to_string(lastBody) + " 1 0 0\r\n");
 }
 
 // A transform mesh that cannot serve is reported, naming it as the file system writes it, and
-// leaves the earlier files as they were; the progress bar does not stay where reading stopped.
+// leaves the earlier files of every quality as they were; the progress bar does not stay where
+// reading stopped.
 TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing) {
     const struct {
         const char* name;
@@ -265,19 +288,13 @@ TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing
         {"LowShort", 0, "v 0 0 0\r\n", "low.obj has fewer vertices than the template."},
         {"LowEmpty", 0, "# no vertices\r\n", "low.obj holds no vertices."},
         {"MediumMissing", 1, nullptr, "medium.obj is missing."},
+        {"MediumShort", 1, "v 0 0 0\r\n", "medium.obj has fewer vertices than the template."},
         {"HighShort", 2, "v 0 0 0\r\n", "high.obj has fewer vertices than the template."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int q = 0; q < 3; ++q) {
-            WriteTransform(q, {{1, {1, 0, 0}}});
-            folder_.Write("figures/fix morphs/Belly_" +
-                              std::string(q == 0   ? "low"
-                                          : q == 1 ? "medium"
-                                                   : "high") +
-                              ".dif",
-                          "1 1 1 1\r\n");
-        }
+        for (int q = 0; q < 3; ++q) WriteTransform(q, {{1, {1, 0, 0}}});
+        WriteEarlierDifs("Belly");
         std::filesystem::remove(folder_.Native(kTransformFiles[c.quality]));
         if (c.text != nullptr)
             folder_.Write(kTransformFiles[c.quality], c.text);
@@ -285,11 +302,48 @@ TEST_F(AdminFixMorphTest, AMissingOrShortTransformMeshIsReportedAndWritesNothing
         EXPECT_EQ(MainForm->ProgressLbl->Caption(),
                   "ERROR: The transform mesh " + folder_.Native("figures/temp/") + c.says);
         EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
-        EXPECT_EQ(Dif("Belly", c.quality), "1 1 1 1\r\n");
-        if (c.text == nullptr) {
-            for (int q = 0; q < 3; ++q) EXPECT_EQ(Dif("Belly", q), "1 1 1 1\r\n") << q;
-        }
+        ExpectEarlierDifs("Belly");
         EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), 0);
+    }
+}
+
+TEST_F(AdminFixMorphTest, AnUnreadableTemplateIsReportedAndWritesNothing) {
+    for (int q = 0; q < 3; ++q) WriteTransform(q, {{1, {1, 0, 0}}});
+    WriteEarlierDifs("Belly");
+    const std::string highTemplate = FigureVertexListPath("Figure A", 2);
+    std::filesystem::remove(platform::ToNativePath(highTemplate));
+    CreateFixMorph("Belly");
+    EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+              "ERROR: Could not read the template " + platform::ShownPath(highTemplate) + ".");
+    ExpectEarlierDifs("Belly");
+}
+
+// A .dif that cannot be put in place (a folder stands there) puts back the ones already moved:
+// the set is never left half replaced, and no staged file stays behind.
+TEST_F(AdminFixMorphTest, AFileThatCannotBeWrittenLeavesTheEarlierSetWhole) {
+    for (int blocked = 1; blocked < 3; ++blocked) {
+        SCOPED_TRACE(blocked);
+        for (int q = 0; q < 3; ++q) WriteTransform(q, {{1, {1, 0, 0}}});
+        WriteEarlierDifs("Belly");
+        const std::string blockedPath = FixMorphFilePath("Belly", blocked);
+        std::filesystem::remove(platform::ToNativePath(blockedPath));
+        std::filesystem::create_directory(platform::ToNativePath(blockedPath));
+        CreateFixMorph("Belly");
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(),
+                  "ERROR: Could not write " + platform::ShownPath(blockedPath) + ".");
+        for (int q = 0; q < 3; ++q) {
+            if (q != blocked) {
+                EXPECT_EQ(Dif("Belly", q), "1 1 1 1\r\n") << q;
+            }
+        }
+        std::filesystem::remove(platform::ToNativePath(blockedPath));
+        std::vector<std::string> left;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(folder_.Native("figures/fix morphs"))) {
+            if (entry.path().filename().string().starts_with("Belly"))
+                left.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
     }
 }
 
@@ -317,32 +371,48 @@ TEST_F(AdminFixMorphTest, NoChosenFigureIsReported) {
 
 class AdminTestMorphTest : public AdminFormTest {
   protected:
-    // The High transform mesh is the template lifted by 0.1; the body suit is a few points
-    // just off the template.
+    // The High template holds the Low one's points in reverse order, so pairing the High
+    // transform mesh with the wrong quality's template moves by differences of unrelated
+    // points. The High transform mesh is the High template lifted by 0.1; the body suit is a few
+    // points just off it.
     AdminTestMorphTest() {
-        std::vector<Vector> lifted = Template();
+        WavefrontOBJ high;
+        high.vertices = Template();
+        std::reverse(high.vertices.begin(), high.vertices.end());
+        EXPECT_TRUE(high.SaveVertexList(FigureVertexListPath("Figure A", 2)));
+        std::vector<Vector> lifted = high.vertices;
         for (Vector& v : lifted) v.y += 0.1;
         folder_.Write(kTransformFiles[2], ObjText(lifted));
-        const std::vector<Vector> base = Template();
-        for (int i = 0; i < 20; ++i) suit_.push_back(base[i * 50] + Vector(0.001, 0, 0));
+        for (int i = 0; i < 20; ++i) suit_.push_back(high.vertices[i * 50] + Vector(0.001, 0, 0));
     }
     std::vector<Vector> suit_;
 };
 
-TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluences) {
+TEST_F(AdminTestMorphTest, MorphsTheBodySuitAndSavesItsInfluencesAtEveryShownQuality) {
     folder_.Write("figures/test/Figure A.obj", ObjText(suit_));
-    AdminForm->FixFigCombo->SetItemIndex(0);
-    AdminForm->TestFigBtn->UserClick();
-
-    EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
+    const std::string influences =
+        folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf";
     EXPECT_EQ(AdminForm->testMorphOutputPath, folder_.Path() + "\\figures\\test\\test_morph.obj");
-    EXPECT_TRUE(
-        platform::FileExists(folder_.Path() + "\\influences\\Figure A - bodysuit Test_high.inf"));
-    WavefrontOBJ morphed;
-    morphed.Load(AdminForm->testMorphOutputPath);
-    ASSERT_EQ(morphed.vertices.size(), suit_.size());
-    for (std::size_t i = 0; i < suit_.size(); ++i)
-        EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4) << i;
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        std::filesystem::remove(platform::ToNativePath(influences));
+        std::filesystem::remove(platform::ToNativePath(AdminForm->testMorphOutputPath));
+        MainForm->QualityCombo->SetItemIndex(shown);
+        MainForm->QualityComboChange(MainForm->QualityCombo);
+        AdminForm->FixFigCombo->SetItemIndex(0);
+        AdminForm->TestFigBtn->UserClick();
+
+        EXPECT_EQ(MainForm->ProgressLbl->Caption(), "Done making test morph.");
+        EXPECT_EQ(MainForm->QualityCombo->ItemIndex(), shown);
+        EXPECT_TRUE(platform::FileExists(influences));
+        WavefrontOBJ morphed;
+        morphed.Load(AdminForm->testMorphOutputPath);
+        ASSERT_EQ(morphed.vertices.size(), suit_.size());
+        for (std::size_t i = 0; i < suit_.size(); ++i) {
+            EXPECT_NEAR((morphed.vertices[i] - suit_[i] - Vector(0, 0.1, 0)).Length(), 0, 1e-4)
+                << i;
+        }
+    }
 }
 
 // Every input is checked before anything is written, and the message says which is missing.
