@@ -1,11 +1,14 @@
 #include "platform/RtfReader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/CharacterClass.h"
+#include "platform/Exceptions.h"
 #include "platform/TextEncoding.h"
 #include "platform/WholeFile.h"
 
@@ -385,7 +388,13 @@ RichText ParseRtf(const std::string& text) {
 }
 
 RichText LoadRtfFile(const std::string& path) {
-    return ParseRtf(LoadWholeFileOrThrow(path));
+    const std::string bytes = LoadWholeFileOrThrow(path);
+    try {
+        return ParseRtf(bytes);
+    } catch (const std::bad_alloc&) {
+        // Reading the text into styled runs ran out of memory: the file cannot be shown.
+        throw EFOpenError(CannotOpenFileText(path, ENOMEM));
+    }
 }
 
 }  // namespace platform

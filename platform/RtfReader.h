@@ -16,7 +16,7 @@ namespace platform {
 RichText ParseRtf(const std::string& text);
 
 // Reads the file at a Windows-form path and parses it. Throws EFOpenError
-// "Cannot open file "<native path>". <reason>" when it cannot be read.
+// "Cannot open file "<native path>". <reason>" when it cannot be read or does not fit in memory.
 RichText LoadRtfFile(const std::string& path);
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 
 #include "platform/ByteOrderMark.h"
 #include "platform/Exceptions.h"
@@ -36,6 +38,10 @@ WholeFileRead ReadWholeFile(const std::string& path) {
         return {std::move(bytes), 0};
     } catch (const std::ios_base::failure&) {
         return Failed(0, EIO);  // the file stopped reading
+    } catch (const std::bad_alloc&) {
+        return Failed(0, ENOMEM);  // the bytes do not fit in memory
+    } catch (const std::length_error&) {
+        return Failed(0, ENOMEM);
     }
 }
 
@@ -43,11 +49,14 @@ std::optional<std::string> LoadWholeFile(const std::string& path) {
     return ReadWholeFile(path).bytes;
 }
 
+std::string CannotOpenFileText(const std::string& path, int error) {
+    return "Cannot open file \"" + ToNativePath(path) + "\". " + std::strerror(error);
+}
+
 std::string LoadWholeFileOrThrow(const std::string& path) {
     WholeFileRead read = ReadWholeFile(path);
     if (!read.bytes)
-        throw EFOpenError("Cannot open file \"" + ToNativePath(path) + "\". " +
-                          std::strerror(read.error));
+        throw EFOpenError(CannotOpenFileText(path, read.error));
     return std::move(*read.bytes);
 }
 

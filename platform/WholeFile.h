@@ -8,7 +8,8 @@
 namespace platform {
 
 // The bytes, or why they could not be read as an errno value: EISDIR for a folder, the open's
-// own reason (ENOENT when it gives none), EIO for a read that stopped before the end.
+// own reason (ENOENT when it gives none), EIO for a read that stopped before the end, ENOMEM for
+// bytes that do not fit in memory.
 struct WholeFileRead {
     std::optional<std::string> bytes;
     int error = 0;
@@ -18,6 +19,9 @@ WholeFileRead ReadWholeFile(const std::string& path);
 
 // std::nullopt when the file does not open or cannot be read to its end.
 std::optional<std::string> LoadWholeFile(const std::string& path);
+
+// "Cannot open file "<native path>". <reason>": what the platform says of a file it cannot load.
+std::string CannotOpenFileText(const std::string& path, int error);
 
 // The bytes; throws EFOpenError "Cannot open file "<native path>". <reason>" when they cannot
 // be read.

@@ -1,10 +1,13 @@
 #include "platform/ui/ComCtrls.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Exceptions.h"
 #include "platform/RtfReader.h"
 #include "platform/TextEncoding.h"
 #include "platform/WholeFile.h"
@@ -152,15 +155,27 @@ RichTextRun RunOf(const platform::TextRun& run) {
     return converted;
 }
 
-}  // namespace
-
-void TRichEdit::LoadFromFile(const std::string& path) {
+// The runs of a file, rich text when its name ends in ".rtf", else plain.
+std::vector<RichTextRun> RunsOfFile(const std::string& path) {
     const std::string bytes = platform::LoadWholeFileOrThrow(path);
     std::vector<RichTextRun> runs;
     if (EndsWithRtf(path)) {
         for (const auto& run : platform::ParseRtf(bytes).runs) runs.push_back(RunOf(run));
     } else if (!bytes.empty()) {
         runs.push_back(RichTextRun{PlainDisplayText(bytes)});
+    }
+    return runs;
+}
+
+}  // namespace
+
+void TRichEdit::LoadFromFile(const std::string& path) {
+    std::vector<RichTextRun> runs;
+    try {
+        runs = RunsOfFile(path);
+    } catch (const std::bad_alloc&) {
+        // Out of memory while reading it: the file cannot be shown, like one that does not open.
+        throw platform::EFOpenError(platform::CannotOpenFileText(path, ENOMEM));
     }
     SetRuns(runs);
 }

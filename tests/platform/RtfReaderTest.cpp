@@ -9,6 +9,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Path.h"
+#include "tests/support/FailingAllocations.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -142,27 +143,60 @@ TEST(RtfReaderTest, ReadsATopicFile) {
     EXPECT_EQ(ParseRtf(bytes).runs, text.runs);
 }
 
-TEST(RtfReaderTest, MissingOrUnreadableTopicRaisesTheFileOpenError) {
+// Every way a topic cannot be read ends in the one file-open error, naming why.
+struct UnreadableCase {
+    const char* name;
+    std::string relativePath;   // in the temporary folder, or a full path from the root
+    std::string contents;       // written there unless empty
+    std::size_t failFromBytes;  // 0: memory does not run out
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RtfUnreadableTopic : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(RtfUnreadableTopic, RaisesTheFileOpenError) {
+    const UnreadableCase& c = GetParam();
+    if (c.failFromBytes != 0 && !FailingAllocations::Works())
+        GTEST_SKIP() << "the sanitizer's allocator cannot be made to run out";
     TempFolder temp;
     std::filesystem::create_directory(temp.Native() + "/error");
-    struct Case {
-        std::string path;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {temp.Path() + "\\error\\no_runtime.rtf", "No such file or directory"},
-        {temp.Path() + "\\error", "Is a directory"},
-    };
-    for (const Case& c : cases) {
-        try {
-            platform::LoadRtfFile(c.path);
-            ADD_FAILURE() << "loaded " << c.path;
-        } catch (const platform::EFOpenError& error) {
-            EXPECT_EQ(error.Message(),
-                      "Cannot open file \"" + platform::ToNativePath(c.path) + "\". " + c.reason);
-        }
+    const bool full = c.relativePath.starts_with("\\");
+    const std::string path = full ? c.relativePath : temp.PathOf(c.relativePath);
+    if (full && !std::filesystem::exists(platform::ToNativePath(path)))
+        GTEST_SKIP() << path << " is not on this system";
+    if (!c.contents.empty())
+        std::ofstream(platform::ToNativePath(path), std::ios::binary) << c.contents;
+    try {
+        FailingAllocations memory(c.failFromBytes);
+        platform::LoadRtfFile(path);
+        ADD_FAILURE() << "loaded " << path;
+    } catch (const platform::EFOpenError& error) {
+        EXPECT_EQ(error.Message(),
+                  "Cannot open file \"" + platform::ToNativePath(path) + "\". " + c.reason);
     }
 }
+
+constexpr std::size_t kQuarterMegabyte = 256 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RtfUnreadableTopic,
+    ::testing::Values(
+        UnreadableCase{"Missing", "error\\no_runtime.rtf", "", 0, "No such file or directory"},
+        UnreadableCase{"AFolderAtItsPath", "error", "", 0, "Is a directory"},
+        // The kernel refuses to read a process's memory at address 0 with EIO.
+        UnreadableCase{"ReadErrorAfterItOpened", "\\proc\\self\\mem", "", 0, "Input/output error"},
+        UnreadableCase{"ReadingRunsOutOfMemory", "big.rtf",
+                       "{\\rtf1 " + std::string(300 * 1024, 'a') + "}", kQuarterMegabyte,
+                       "Cannot allocate memory"},
+        // A small file whose nested groups outgrow memory only while parsed.
+        UnreadableCase{"ParsingRunsOutOfMemory", "deep.rtf",
+                       "{\\rtf1" + std::string(20000, '{') + "x}", kQuarterMegabyte,
+                       "Cannot allocate memory"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RtfReaderTest, FindsATopicWhoseCaseDiffers) {
     TempFolder temp;

@@ -15,6 +15,7 @@
 #include "app/forms/HelpForm.h"
 #include "app/forms/SettingsForm.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/FailingAllocations.h"
 
 namespace {
 
@@ -148,6 +149,30 @@ TEST_F(HelpWindowsTest, AMissingTopicShowsTheFileOpenErrorAndLeavesTheWindowUsab
     folder_.Write("help/skirt.rtf", TopicRtf("Skirts."));
     Backend().ExpectModalAs<THelpForm>("HelpForm", [](THelpForm& form) {
         EXPECT_EQ(form.HelpRichEdit->PlainText(), "Skirts.\n");
+        form.ExitBtn->UserClick();
+    });
+    MainForm->SkirtHelpBtn->UserClick();
+    EXPECT_EQ(Backend().Exceptions().size(), 1u);
+}
+
+// Memory that runs out while a topic is read ends the click with the same file-open error.
+TEST_F(HelpWindowsTest, ATopicThatDoesNotFitInMemoryShowsTheFileOpenError) {
+    if (!FailingAllocations::Works())
+        GTEST_SKIP() << "the sanitizer's allocator cannot be made to run out";
+    folder_.Write("help/skirt.rtf", "{\\rtf1" + std::string(20000, '{') + "Skirts.}");
+    {
+        FailingAllocations memory(256 * 1024);
+        MainForm->SkirtHelpBtn->UserClick();
+    }
+    ASSERT_EQ(Backend().Exceptions().size(), 1u);
+    EXPECT_EQ(
+        Backend().Exceptions().front(),
+        "Cannot open file \"" + folder_.Native("help/skirt.rtf") + "\". Cannot allocate memory");
+    EXPECT_TRUE(Backend().ModalForms().empty());
+    EXPECT_FALSE(HelpForm->Visible());
+
+    Backend().ExpectModalAs<THelpForm>("HelpForm", [](THelpForm& form) {
+        EXPECT_EQ(form.HelpRichEdit->PlainText(), "Skirts.");
         form.ExitBtn->UserClick();
     });
     MainForm->SkirtHelpBtn->UserClick();
