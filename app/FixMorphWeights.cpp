@@ -104,9 +104,7 @@ std::vector<FixMorph> DefaultFixMorphWeights(const std::string& fromPrefix,
 }
 
 bool SaveClothingFixWeights(const std::string& path, const std::vector<FixMorph>& fixMorphs) {
-    const std::size_t slash = path.rfind('\\');
-    if (slash != std::string::npos && !platform::DirectoryExists(path.substr(0, slash)))
-        platform::CreateFolder(path.substr(0, slash));
+    platform::CreateFolderOf(path);
     platform::ReplacingFile file(path);
     if (!file.IsOpen())
         return false;

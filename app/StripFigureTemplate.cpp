@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/Reporting.h"
 #include "engine/files/DataFileName.h"
+#include "engine/files/WriteFailure.h"
 #include "figure/cr2Node.h"
 #include "platform/Path.h"
 
@@ -69,7 +70,7 @@ void StripFigureTemplate(TMainForm& form) {
     figure.RemoveInverseKinematics();
     // Showing the path after a failed write would read as success.
     if (!figure.SaveCr2File(path)) {
-        ReportError(&form, "Could not write " + platform::ShownPath(path) + ".");
+        ReportError(&form, WriteFailureMessage(path));
         return;
     }
     ShowStatus(&form, platform::ShownPath(path));

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/Path.h"
+
 namespace {
 
 bool IsLeadingFiller(char c) {
     return c == ' ' || c == '\t' || c == '"';
-}
-
-bool IsWindowsSeparator(char c) {
-    return c == '\\' || c == '/';
 }
 
 // The line's text without the blanks, tabs and quotes before the path and the blanks and tabs
@@ -41,11 +39,11 @@ bool IsWindowsForm(std::string_view rest) {
 GeometryPath ConvertGeometryPath(const std::string& rest) {
     const bool windows = IsWindowsForm(rest);
     const auto isSeparator = [windows](char c) {
-        return windows ? IsWindowsSeparator(c) : c == ':';
+        return windows ? platform::IsPathSeparator(c) : c == ':';
     };
     std::string_view text = Trimmed(rest);
     GeometryPath result;
-    result.rooted = windows && !text.empty() && IsWindowsSeparator(text.front());
+    result.rooted = windows && !text.empty() && platform::IsPathSeparator(text.front());
     while (!text.empty() && (isSeparator(text.front()) || IsLeadingFiller(text.front())))
         text.remove_prefix(1);
     // One pass over the components: a path of a million of them stays linear.

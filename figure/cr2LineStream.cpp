@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "geometry/LineEnds.h"
 #include "platform/ByteOrderMark.h"
 
 cr2LineStream::cr2LineStream(std::istream& in, std::ostream* copy, std::size_t inputLength,
@@ -47,21 +48,6 @@ bool cr2LineStream::Refill() {
         inputEnded_ = true;
     return got > 0;
 }
-
-namespace {
-
-// The first CR or LF in [p, end), or end.
-const char* FirstLineEnd(const char* p, const char* end) {
-    const char* lf =
-        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    if (lf == nullptr)
-        lf = end;
-    const char* cr =
-        static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-    return cr == nullptr ? lf : cr;
-}
-
-}  // namespace
 
 bool cr2LineStream::Next(std::string_view& line) {
     bool found = false;

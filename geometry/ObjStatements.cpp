@@ -1,12 +1,6 @@
 #include "geometry/ObjStatements.h"
 
-namespace {
-
-bool IsLineEnd(char c) {
-    return c == '\n' || c == '\r';
-}
-
-}  // namespace
+#include "geometry/LineEnds.h"
 
 std::size_t CompleteObjStatements(const char* text, std::size_t size) {
     std::size_t i = size;

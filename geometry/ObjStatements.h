@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/LineEnds.h"
 #include "platform/ByteOrderMark.h"
 #include "platform/ReadBuffer.h"
 
@@ -31,13 +32,13 @@ class ObjStatementSplitter {
     template <class OnStatement>
     void Split(const char* p, const char* end, OnStatement& onStatement) {
         while (p != end) {
-            if (*p == '\r' || *p == '\n') {
+            if (IsLineEnd(*p)) {
                 CountLineEnd(*p++);
                 continue;
             }
             afterCr_ = false;
             const std::size_t lineNumber = lineEnds_ + 1;
-            const char* lineEnd = LineEnd(p, end);
+            const char* lineEnd = FirstLineEnd(p, end);
             std::string_view text(p, static_cast<std::size_t>(lineEnd - p));
             if (Continues(p, lineEnd, end)) {
                 lineEnd = JoinContinuedLines(p, end);
@@ -52,15 +53,6 @@ class ObjStatementSplitter {
     }
 
   private:
-    static const char* LineEnd(const char* p, const char* end) {
-        const auto size = static_cast<std::size_t>(end - p);
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
-        if (lf == nullptr)
-            lf = end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
-        return cr == nullptr ? lf : cr;
-    }
-
     // A backslash right before a line end, not the input's end, continues the line.
     static bool Continues(const char* line, const char* lineEnd, const char* end) {
         return lineEnd != end && lineEnd != line && lineEnd[-1] == '\\';
@@ -77,7 +69,7 @@ class ObjStatementSplitter {
     const char* JoinContinuedLines(const char* p, const char* end) {
         joined_.clear();
         for (;;) {
-            const char* lineEnd = LineEnd(p, end);
+            const char* lineEnd = FirstLineEnd(p, end);
             if (!Continues(p, lineEnd, end)) {
                 joined_.append(p, lineEnd);
                 return lineEnd;

@@ -103,6 +103,12 @@ bool CreateFolder(const std::string& path) {
     return fs::create_directory(ToNativePath(path), ec);
 }
 
+void CreateFolderOf(const std::string& filePath) {
+    const std::size_t slash = filePath.rfind('\\');
+    if (slash != std::string::npos && slash > 0 && !DirectoryExists(filePath.substr(0, slash)))
+        CreateFolder(filePath.substr(0, slash));
+}
+
 bool CopyFileBytes(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::copy_file(ToNativePath(from), ToNativePath(to), fs::copy_options::overwrite_existing, ec);

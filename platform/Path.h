@@ -12,6 +12,11 @@ namespace platform {
 // given, so the result also names files about to be created.
 std::string ToNativePath(const std::string& path);
 
+// '\' or '/': either separates the components of a path a user or a file gives.
+constexpr bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
 // A path from the system (working directory, dialog, directory list): '/' becomes '\'.
 std::string FromNativePath(const std::string& nativePath);
 
@@ -27,6 +32,9 @@ bool DirectoryExists(const std::string& path);
 
 // Creates one folder whose parent exists; false when it cannot be made or is there already.
 bool CreateFolder(const std::string& path);
+// Creates the folder the file at filePath lies in when it is missing (one level: its parent must
+// exist), so a data folder's subfolder that was removed is made again before a save.
+void CreateFolderOf(const std::string& filePath);
 
 // Copies a file byte for byte, replacing the destination; false on any failure.
 bool CopyFileBytes(const std::string& from, const std::string& to);

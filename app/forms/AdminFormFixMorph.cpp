@@ -11,6 +11,7 @@
 #include "app/forms/AdminForm.h"
 #include "app/forms/AdminMeshCheck.h"
 #include "engine/files/DataFileName.h"
+#include "engine/files/WriteFailure.h"
 #include "engine/fixmorphs/FixMorphDifWrite.h"
 #include "engine/fixmorphs/FixMorphFile.h"
 #include "engine/runs/FigureInfo.h"
@@ -68,10 +69,10 @@ std::string WriteDifs(TMainForm& main, const std::string& fixName,
                              meshes[quality].transform.vertices,
                              [&main](double fraction) { SetProgress(&main, fraction); });
         if (!file.Commit())
-            return "Could not write " + platform::ShownPath(path) + ".";
+            return WriteFailureMessage(path);
     }
     if (!difs.Commit())
-        return "Could not write " + platform::ShownPath(difs.FailedPath()) + ".";
+        return WriteFailureMessage(difs.FailedPath());
     return "";
 }
 

@@ -72,14 +72,6 @@ std::string StaleReason(const std::string& path, const std::string& check) {
     return "";
 }
 
-// The influences folder is made again when it has been removed, as the output folders are.
-void MakeFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('\\');
-    if (slash != std::string::npos && slash > 0 &&
-        !platform::DirectoryExists(path.substr(0, slash)))
-        platform::CreateFolder(path.substr(0, slash));
-}
-
 bool SaveInfluences(const std::string& path, const std::string& check,
                     const InfluenceTable& influences) {
     // The old check goes first: a save cut short leaves an influence file without one, which is
@@ -87,7 +79,7 @@ bool SaveInfluences(const std::string& path, const std::string& check,
     const std::string checkPath = InfluenceCheckPath(path);
     if (platform::FileExists(checkPath))
         platform::RemoveFile(checkPath);
-    MakeFolderOf(path);
+    platform::CreateFolderOf(path);  // the influences folder, when it has been removed
     return WriteInfluenceFile(path, influences) && WriteInfluenceCheck(checkPath, check);
 }
 

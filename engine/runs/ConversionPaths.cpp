@@ -13,12 +13,8 @@ namespace {
 
 constexpr std::string_view kResFileKeyword = "figureResFile";
 
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
-
 bool SameFolderCharacter(char a, char b) {
-    if (IsSeparator(a) && IsSeparator(b))
+    if (platform::IsPathSeparator(a) && platform::IsPathSeparator(b))
         return true;
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
@@ -56,15 +52,16 @@ std::optional<std::size_t> RuntimeFolderLength(const std::string& runtimeFolder,
     if (runtimeFolder.empty())
         return std::nullopt;
     std::size_t length = runtimeFolder.size();
-    while (length > 0 && IsSeparator(runtimeFolder[length - 1])) --length;
+    while (length > 0 && platform::IsPathSeparator(runtimeFolder[length - 1])) --length;
     if (path.size() < length ||
         !std::equal(runtimeFolder.begin(),
                     runtimeFolder.begin() + static_cast<std::ptrdiff_t>(length), path.begin(),
                     SameFolderCharacter))
         return std::nullopt;
     // The disk's root ("\") holds every rooted path; any other folder ends at a separator.
-    const bool atBoundary = length == 0 ? !path.empty() && IsSeparator(path[0])
-                                        : path.size() == length || IsSeparator(path[length]);
+    const bool atBoundary = length == 0
+                                ? !path.empty() && platform::IsPathSeparator(path[0])
+                                : path.size() == length || platform::IsPathSeparator(path[length]);
     if (!atBoundary)
         return std::nullopt;
     return length;
@@ -154,7 +151,7 @@ std::string GeometryPathOfMesh(const std::string& runtimeFolder, const std::stri
     if (colonPath.size() < 2 || colonPath.find(':') != std::string::npos ||
         HasParentFolderComponent(colonPath))
         return meshPath;
-    std::replace_if(colonPath.begin(), colonPath.end(), IsSeparator, ':');
+    std::replace_if(colonPath.begin(), colonPath.end(), platform::IsPathSeparator, ':');
     return colonPath;
 }
 
